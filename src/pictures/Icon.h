@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+#include <QRectF>
+
+class QPainter;
+
+namespace wdx {
+
+// The game's icon: a gold post horn on a transparent ground, used by every window.
+void drawPostHorn(QPainter& painter, const QRectF& area);
+QIcon appIcon();
+
+} // namespace wdx

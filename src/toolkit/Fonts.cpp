@@ -1,0 +1,90 @@
+#include "toolkit/Fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QString>
+
+#include <cmath>
+#include <cstdio>
+
+namespace wdx {
+namespace {
+
+const QString kArialStandIn = QStringLiteral("Liberation Sans");
+const QString kSansSerifFamily = QStringLiteral("MS Sans Serif");
+const char* const kSansSerifFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+
+void warnOnce(bool& warned, const char* message) {
+    if (warned)
+        return;
+    warned = true;
+    std::fprintf(stderr, "whiskerdash: %s\n", message);
+}
+
+// MS Sans Serif ships as bitmap strikes of 13, 16 and 20 pixel cells, which
+// serve 8.25, 9.75 and 12 pt at 96 dpi.
+int sansSerifStrikeFor(double points) {
+    if (std::abs(points - 8.25) < 0.01)
+        return 13;
+    if (std::abs(points - 9.75) < 0.01)
+        return 16;
+    if (std::abs(points - 12.0) < 0.01)
+        return 20;
+    return 0;
+}
+
+bool sansSerifAvailable() {
+    static const bool available = [] {
+        if (QFontDatabase::hasFamily(kSansSerifFamily))
+            return true;
+        return QFontDatabase::addApplicationFont(QString::fromLatin1(kSansSerifFile)) >= 0;
+    }();
+    return available;
+}
+
+bool arialStandInAvailable() {
+    static const bool available = QFontDatabase::hasFamily(kArialStandIn);
+    return available;
+}
+
+void applyStyle(QFont& font, FontStyle style) {
+    font.setBold(style == FontStyle::Bold || style == FontStyle::BoldItalic);
+    font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
+}
+
+QFont arialFont(double points) {
+    static bool warned = false;
+    QFont font(kArialStandIn);
+    if (!arialStandInAvailable()) {
+        warnOnce(warned, "the Liberation Sans font is missing; using the default sans-serif face");
+        font = QFont(QStringLiteral("Sans Serif"));
+        font.setStyleHint(QFont::SansSerif);
+    }
+    font.setPixelSize(pixelSizeFor(points));
+    return font;
+}
+
+} // namespace
+
+int pixelSizeFor(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+QFont fontFor(const FontSpec& spec) {
+    QFont font;
+    const int strike = spec.face == Face::MsSansSerif ? sansSerifStrikeFor(spec.points) : 0;
+    if (strike != 0 && sansSerifAvailable()) {
+        font = QFont(kSansSerifFamily);
+        font.setPixelSize(strike);
+    } else {
+        if (spec.face == Face::MsSansSerif && strike != 0) {
+            static bool warned = false;
+            warnOnce(warned, "the MS Sans Serif font is missing; using Liberation Sans in its place");
+        }
+        font = arialFont(spec.points);
+    }
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    applyStyle(font, spec.style);
+    return font;
+}
+
+} // namespace wdx

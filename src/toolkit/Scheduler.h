@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+namespace wdx {
+
+class Timer;
+
+// What drives the timers: Qt's timers in the program, virtual time in tests.
+class Scheduler {
+public:
+    // One timer's place in the scheduler. Armed, it calls the timer's tick once
+    // every period, counted from the moment it was armed.
+    class Slot {
+    public:
+        virtual ~Slot() = default;
+        virtual void arm(int periodMs) = 0;
+        virtual void disarm() = 0;
+    };
+
+    virtual ~Scheduler() = default;
+    virtual std::unique_ptr<Slot> attach(Timer& timer) = 0;
+};
+
+} // namespace wdx
