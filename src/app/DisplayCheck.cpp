@@ -1,0 +1,30 @@
+#include "app/DisplayCheck.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace wdx {
+namespace {
+
+bool isSet(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
+
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        std::fputs(qFormatLogMessage(type, context, message).toLocal8Bit().append('\n').constData(), stderr);
+        return;
+    }
+    std::fprintf(stderr, "whiskerdash: cannot start: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+bool displayAvailable() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM"); }
+
+void installFatalErrorHandler() { qInstallMessageHandler(handleMessage); }
+
+} // namespace wdx

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "table/MainForm.h"
+#include "toolkit/Services.h"
+
+namespace wdx {
+
+// The whole game: the race table with every subsystem's handlers set on it.
+class Game {
+public:
+    explicit Game(Services& services);
+
+    MainForm& main() { return m_main; }
+
+    // Runs the table's load step and shows it, centred on the screen.
+    void start();
+
+private:
+    MainForm m_main;
+};
+
+} // namespace wdx

@@ -1,0 +1,32 @@
+#include "app/DisplayCheck.h"
+#include "app/Game.h"
+#include "pictures/Icon.h"
+#include "toolkit/Clock.h"
+#include "toolkit/QtScheduler.h"
+#include "toolkit/Random.h"
+
+#include <QApplication>
+#include <QDateTime>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    if (!wdx::displayAvailable()) {
+        std::fputs("whiskerdash: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                   "the game needs a graphical desktop\n",
+                   stderr);
+        return 1;
+    }
+    wdx::installFatalErrorHandler();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("whiskerdash"));
+    QApplication::setWindowIcon(wdx::appIcon());
+
+    wdx::QtScheduler scheduler;
+    wdx::SystemClock clock;
+    wdx::Random random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    wdx::Services services{scheduler, clock, random, [] { QCoreApplication::exit(0); }};
+    wdx::Game game(services);
+    game.start();
+    return QApplication::exec();
+}

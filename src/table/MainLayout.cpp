@@ -1,0 +1,162 @@
+#include "table/MainLayout.h"
+
+#include <array>
+
+namespace wdx {
+namespace {
+
+using namespace look;
+
+constexpr FontSpec kDefault{};
+constexpr FontSpec kLaneDigits{Face::MsSansSerif, 12.0, FontStyle::Regular};
+constexpr FontSpec kArialSmall{Face::Arial, 8.25, FontStyle::Regular};
+constexpr FontSpec kArialBold{Face::Arial, 9.75, FontStyle::Bold};
+constexpr FontSpec kArialBoldItalic{Face::Arial, 9.75, FontStyle::BoldItalic};
+constexpr FontSpec kArialLarge{Face::Arial, 14.25, FontStyle::Bold};
+constexpr FontSpec kArialHuge{Face::Arial, 24.0, FontStyle::Bold};
+
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kDarkRed{192, 0, 0};
+constexpr Rgb kDarkBlue{0, 0, 192};
+constexpr Rgb kTeal{0, 128, 128};
+
+constexpr unsigned kBox = Opaque | Centred;          // a black box with centred white text
+constexpr unsigned kLineUpBox = Opaque | Border;     // the line-up panel's bordered boxes
+constexpr unsigned kDimButton = Disabled;            // a picture button before the first line-up
+constexpr unsigned kChip = Border | Disabled;
+
+// clang-format off
+constexpr std::array<ControlSpec, 95> kMainLayout{{
+    // The top band.
+    {.z = 81, .name = "Shape1",   .kind = Kind::Shape,   .left = -90,   .top = -60,  .width = 12000, .height = 1125, .colour = kYellow},
+    {.z = 79, .name = "command1", .kind = Kind::Picture, .left = 90,    .top = 60,   .width = 2370,  .height = 885,  .text = "command1"},
+    {.z = 78, .name = "command2", .kind = Kind::Picture, .left = 2580,  .top = 60,   .width = 2370,  .height = 885,  .flags = kDimButton, .text = "command2b"},
+    {.z = 76, .name = "Image6",   .kind = Kind::Picture, .left = 5040,  .top = 240,  .width = 1650,  .height = 480,  .text = "winnerCaption"},
+    {.z = 80, .name = "winner",   .kind = Kind::Label,   .left = 6720,  .top = 210,  .width = 615,   .height = 555,  .flags = kBox, .font = kArialHuge},
+    {.z = 77, .name = "command3", .kind = Kind::Picture, .left = 7470,  .top = 60,   .width = 2370,  .height = 885,  .flags = kDimButton, .text = "command3b"},
+    {.z = 4,  .name = "Image12",  .kind = Kind::Picture, .left = 10110, .top = 30,   .width = 1275,  .height = 810,  .text = "shortLogo"},
+    {.z = 3,  .name = "Label13",  .kind = Kind::Label,   .left = 9990,  .top = 690,  .width = 1485,  .height = 225,  .flags = Centred, .text = "quillfen.example", .font = kArialSmall},
+
+    // The track, its lane numbers, lane lines, finish line and runners.
+    {.z = 85, .name = "Label2",   .kind = Kind::Label,   .left = 30,    .top = 1320, .width = 165,   .height = 375,  .flags = Opaque, .text = "1", .font = kLaneDigits, .colour = kWindowTextColour, .back = kWindowColour},
+    {.z = 82, .name = "Label5",   .kind = Kind::Label,   .left = 30,    .top = 2040, .width = 165,   .height = 375,  .flags = Opaque, .text = "2", .font = kLaneDigits, .colour = kWindowTextColour, .back = kWindowColour},
+    {.z = 83, .name = "Label4",   .kind = Kind::Label,   .left = 30,    .top = 2760, .width = 165,   .height = 375,  .flags = Opaque, .text = "3", .font = kLaneDigits, .colour = kWindowTextColour, .back = kWindowColour},
+    {.z = 84, .name = "Label3",   .kind = Kind::Label,   .left = 30,    .top = 3480, .width = 165,   .height = 375,  .flags = Opaque, .text = "4", .font = kLaneDigits, .colour = kWindowTextColour, .back = kWindowColour},
+    {.z = 88, .name = "Line1",    .kind = Kind::Line,    .left = 60,    .top = 1860, .colour = kWindowTextColour, .lineWidth = 4, .x2 = 11040, .y2 = 1860},
+    {.z = 87, .name = "Line2",    .kind = Kind::Line,    .left = 0,     .top = 2580, .colour = kWindowTextColour, .lineWidth = 4, .x2 = 11010, .y2 = 2580},
+    {.z = 86, .name = "Line3",    .kind = Kind::Line,    .left = 0,     .top = 3300, .colour = kWindowTextColour, .lineWidth = 4, .x2 = 11010, .y2 = 3300},
+    {.z = 91, .name = "Line4",    .kind = Kind::Line,    .left = 9600,  .top = 780,  .flags = Dotted, .colour = kRed, .lineWidth = 1, .x2 = 9600, .y2 = 4260},
+    {.z = 12, .name = "Image8",   .kind = Kind::Picture, .left = 11250, .top = 1200, .width = 360,   .height = 2640, .text = "trackBanner"},
+    {.z = 95, .name = "rat1",     .kind = Kind::Picture, .left = 210,   .top = 1170, .width = 1410,  .height = 645},
+    {.z = 94, .name = "rat2",     .kind = Kind::Picture, .left = 210,   .top = 1890, .width = 1410,  .height = 645},
+    {.z = 93, .name = "rat3",     .kind = Kind::Picture, .left = 210,   .top = 2610, .width = 1410,  .height = 645},
+    {.z = 92, .name = "rat4",     .kind = Kind::Picture, .left = 210,   .top = 3330, .width = 1410,  .height = 645},
+
+    // The lower panel and the line-up panel in its centre.
+    {.z = 90, .name = "Shape2",   .kind = Kind::Shape,   .left = -30,   .top = 4020, .width = 12060, .height = 3555, .colour = kDarkGrey},
+    {.z = 36, .name = "Shape9",   .kind = Kind::Shape,   .left = 4650,  .top = 4020, .width = 2310,  .height = 3555, .colour = kGrey},
+    {.z = 32, .name = "Label9",   .kind = Kind::Label,   .left = 4890,  .top = 4170, .width = 255,   .height = 210,  .flags = Centred, .text = "#1", .font = kArialBold, .colour = kWindowTextColour},
+    {.z = 33, .name = "Label10",  .kind = Kind::Label,   .left = 4890,  .top = 5040, .width = 255,   .height = 210,  .flags = Centred, .text = "#2", .font = kArialBold, .colour = kWindowTextColour},
+    {.z = 34, .name = "Label11",  .kind = Kind::Label,   .left = 4890,  .top = 5880, .width = 255,   .height = 210,  .flags = Centred, .text = "#3", .font = kArialBold, .colour = kWindowTextColour},
+    {.z = 35, .name = "Label12",  .kind = Kind::Label,   .left = 4890,  .top = 6780, .width = 255,   .height = 210,  .flags = Centred, .text = "#4", .font = kArialBold, .colour = kWindowTextColour},
+    {.z = 28, .name = "r1",       .kind = Kind::Picture, .left = 5160,  .top = 4110, .width = 735,   .height = 330,  .flags = Stretched | Border, .text = "placeholder"},
+    {.z = 23, .name = "r2",       .kind = Kind::Picture, .left = 5160,  .top = 4980, .width = 735,   .height = 330,  .flags = Stretched | Border, .text = "placeholder"},
+    {.z = 24, .name = "r3",       .kind = Kind::Picture, .left = 5160,  .top = 5850, .width = 735,   .height = 330,  .flags = Stretched | Border, .text = "placeholder"},
+    {.z = 22, .name = "r4",       .kind = Kind::Picture, .left = 5160,  .top = 6750, .width = 735,   .height = 330,  .flags = Stretched | Border, .text = "placeholder"},
+    {.z = 29, .name = "odds1",    .kind = Kind::Label,   .left = 5940,  .top = 4110, .width = 330,   .height = 330,  .flags = kLineUpBox | Centred, .font = kArialBold},
+    {.z = 21, .name = "odds2",    .kind = Kind::Label,   .left = 5940,  .top = 4980, .width = 330,   .height = 330,  .flags = kLineUpBox | Centred, .font = kArialBold},
+    {.z = 19, .name = "odds3",    .kind = Kind::Label,   .left = 5940,  .top = 5850, .width = 330,   .height = 330,  .flags = kLineUpBox | Centred, .font = kArialBold},
+    {.z = 20, .name = "odds4",    .kind = Kind::Label,   .left = 5940,  .top = 6750, .width = 330,   .height = 330,  .flags = kLineUpBox | Centred, .font = kArialBold},
+    {.z = 30, .name = "Label1",   .kind = Kind::Label,   .left = 6270,  .top = 4110, .width = 435,   .height = 330,  .flags = kLineUpBox, .text = "to 1", .font = kArialBold},
+    {.z = 18, .name = "Label6",   .kind = Kind::Label,   .left = 6270,  .top = 4980, .width = 435,   .height = 330,  .flags = kLineUpBox, .text = "to 1", .font = kArialBold},
+    {.z = 17, .name = "Label7",   .kind = Kind::Label,   .left = 6270,  .top = 5850, .width = 435,   .height = 330,  .flags = kLineUpBox, .text = "to 1", .font = kArialBold},
+    {.z = 16, .name = "Label8",   .kind = Kind::Label,   .left = 6270,  .top = 6750, .width = 435,   .height = 330,  .flags = kLineUpBox, .text = "to 1", .font = kArialBold},
+    {.z = 31, .name = "name1",    .kind = Kind::Label,   .left = 4740,  .top = 4470, .width = 2115,  .height = 330,  .flags = kLineUpBox, .font = kArialBoldItalic},
+    {.z = 25, .name = "name2",    .kind = Kind::Label,   .left = 4740,  .top = 5340, .width = 2115,  .height = 330,  .flags = kLineUpBox, .font = kArialBoldItalic},
+    {.z = 26, .name = "name3",    .kind = Kind::Label,   .left = 4740,  .top = 6210, .width = 2115,  .height = 330,  .flags = kLineUpBox, .font = kArialBoldItalic},
+    {.z = 27, .name = "name4",    .kind = Kind::Label,   .left = 4740,  .top = 7110, .width = 2115,  .height = 330,  .flags = kLineUpBox, .font = kArialBoldItalic},
+    {.z = 15, .name = "Line5",    .kind = Kind::Line,    .left = 4680,  .top = 4920, .colour = kWindowTextColour, .lineWidth = 4, .x2 = 6900, .y2 = 4920},
+    {.z = 14, .name = "Line6",    .kind = Kind::Line,    .left = 4680,  .top = 5790, .colour = kWindowTextColour, .lineWidth = 4, .x2 = 6900, .y2 = 5790},
+    {.z = 13, .name = "Line7",    .kind = Kind::Line,    .left = 4710,  .top = 6660, .colour = kWindowTextColour, .lineWidth = 4, .x2 = 6930, .y2 = 6660},
+    {.z = 1,  .name = "win1",     .kind = Kind::Picture, .left = 4710,  .top = 6690, .width = 2190,  .height = 810,  .flags = Hidden, .text = "winnerMarker"},
+
+    // Player 1's panel, on the left.
+    {.z = 89, .name = "Shape3",   .kind = Kind::Shape,   .left = 60,    .top = 4050, .width = 4440,  .height = 2685, .colour = kDarkRed},
+    {.z = 74, .name = "Image1",   .kind = Kind::Picture, .left = 210,   .top = 4110, .width = 1200,  .height = 390,  .text = "playerOne"},
+    {.z = 39, .name = "Label20",  .kind = Kind::Label,   .left = 1440,  .top = 4140, .width = 315,   .height = 375,  .flags = kBox, .text = "$", .font = kArialLarge},
+    {.z = 40, .name = "cash1",    .kind = Kind::Label,   .left = 1650,  .top = 4140, .width = 1275,  .height = 375,  .flags = kBox, .text = "200", .font = kArialLarge},
+    {.z = 71, .name = "Shape4",   .kind = Kind::Shape,   .left = 270,   .top = 4590, .width = 3885,  .height = 525,  .colour = kTeal},
+    {.z = 70, .name = "p1b1",     .kind = Kind::Picture, .left = 570,   .top = 4680, .width = 585,   .height = 345,  .flags = kChip, .text = "buck1b"},
+    {.z = 69, .name = "p1b5",     .kind = Kind::Picture, .left = 1260,  .top = 4680, .width = 585,   .height = 345,  .flags = kChip, .text = "buck5b"},
+    {.z = 68, .name = "p1b10",    .kind = Kind::Picture, .left = 1920,  .top = 4680, .width = 585,   .height = 345,  .flags = kChip, .text = "buck10b"},
+    {.z = 67, .name = "p1b50",    .kind = Kind::Picture, .left = 2580,  .top = 4680, .width = 585,   .height = 345,  .flags = kChip, .text = "buck50b"},
+    {.z = 66, .name = "p1b100",   .kind = Kind::Picture, .left = 3240,  .top = 4680, .width = 585,   .height = 345,  .flags = kChip, .text = "buck100b"},
+    {.z = 72, .name = "Shape7",   .kind = Kind::Shape,   .left = 270,   .top = 5250, .width = 3885,  .height = 675,  .colour = kYellow},
+    {.z = 65, .name = "p1r1",     .kind = Kind::Picture, .left = 360,   .top = 5340, .width = 900,   .height = 480,  .flags = kDimButton, .text = "pr1b"},
+    {.z = 64, .name = "p1r2",     .kind = Kind::Picture, .left = 1290,  .top = 5340, .width = 900,   .height = 480,  .flags = kDimButton, .text = "pr2b"},
+    {.z = 63, .name = "p1r3",     .kind = Kind::Picture, .left = 2220,  .top = 5340, .width = 900,   .height = 480,  .flags = kDimButton, .text = "pr3b"},
+    {.z = 62, .name = "p1r4",     .kind = Kind::Picture, .left = 3150,  .top = 5340, .width = 900,   .height = 480,  .flags = kDimButton, .text = "pr4b"},
+    {.z = 56, .name = "Image3",   .kind = Kind::Picture, .left = 120,   .top = 6060, .width = 1380,  .height = 375,  .text = "yourRatRed"},
+    {.z = 52, .name = "pick1",    .kind = Kind::Label,   .left = 1530,  .top = 6030, .width = 465,   .height = 435,  .flags = kBox, .font = kArialLarge},
+    {.z = 55, .name = "Image4",   .kind = Kind::Picture, .left = 2040,  .top = 6060, .width = 1350,  .height = 330,  .text = "yourBetRed"},
+    {.z = 51, .name = "Label14",  .kind = Kind::Label,   .left = 3420,  .top = 6030, .width = 315,   .height = 435,  .flags = kBox, .text = "$", .font = kArialLarge},
+    {.z = 50, .name = "bet1",     .kind = Kind::Label,   .left = 3660,  .top = 6030, .width = 615,   .height = 435,  .flags = kBox, .font = kArialLarge},
+
+    // Player 2's panel, on the right.
+    {.z = 75, .name = "Shape5",   .kind = Kind::Shape,   .left = 7110,  .top = 4050, .width = 4425,  .height = 2685, .colour = kDarkBlue},
+    {.z = 73, .name = "Image2",   .kind = Kind::Picture, .left = 7320,  .top = 4110, .width = 1290,  .height = 390,  .text = "playerTwo"},
+    {.z = 37, .name = "Label22",  .kind = Kind::Label,   .left = 8640,  .top = 4140, .width = 315,   .height = 375,  .flags = kBox, .text = "$", .font = kArialLarge},
+    {.z = 38, .name = "cash2",    .kind = Kind::Label,   .left = 8850,  .top = 4140, .width = 1275,  .height = 375,  .flags = kBox, .text = "200", .font = kArialLarge},
+    {.z = 49, .name = "Shape6",   .kind = Kind::Shape,   .left = 7380,  .top = 4590, .width = 3885,  .height = 525,  .colour = kTeal},
+    {.z = 44, .name = "p2b1",     .kind = Kind::Picture, .left = 7710,  .top = 4680, .width = 585,   .height = 345,  .flags = kChip, .text = "buck1b"},
+    {.z = 45, .name = "p2b5",     .kind = Kind::Picture, .left = 8400,  .top = 4680, .width = 585,   .height = 345,  .flags = kChip, .text = "buck5b"},
+    {.z = 46, .name = "p2b10",    .kind = Kind::Picture, .left = 9060,  .top = 4680, .width = 585,   .height = 345,  .flags = kChip, .text = "buck10b"},
+    {.z = 47, .name = "p2b50",    .kind = Kind::Picture, .left = 9720,  .top = 4680, .width = 585,   .height = 345,  .flags = kChip, .text = "buck50b"},
+    {.z = 48, .name = "p2b100",   .kind = Kind::Picture, .left = 10380, .top = 4680, .width = 585,   .height = 345,  .flags = kChip, .text = "buck100b"},
+    {.z = 61, .name = "Shape8",   .kind = Kind::Shape,   .left = 7380,  .top = 5250, .width = 3885,  .height = 675,  .colour = kYellow},
+    {.z = 57, .name = "p2r1",     .kind = Kind::Picture, .left = 7470,  .top = 5340, .width = 900,   .height = 480,  .flags = kDimButton, .text = "pr1b"},
+    {.z = 58, .name = "p2r2",     .kind = Kind::Picture, .left = 8400,  .top = 5340, .width = 900,   .height = 480,  .flags = kDimButton, .text = "pr2b"},
+    {.z = 59, .name = "p2r3",     .kind = Kind::Picture, .left = 9330,  .top = 5340, .width = 900,   .height = 480,  .flags = kDimButton, .text = "pr3b"},
+    {.z = 60, .name = "p2r4",     .kind = Kind::Picture, .left = 10260, .top = 5340, .width = 900,   .height = 480,  .flags = kDimButton, .text = "pr4b"},
+    {.z = 54, .name = "Image5",   .kind = Kind::Picture, .left = 7260,  .top = 6060, .width = 1380,  .height = 375,  .text = "yourRatBlue"},
+    {.z = 43, .name = "pick2",    .kind = Kind::Label,   .left = 8670,  .top = 6030, .width = 465,   .height = 435,  .flags = kBox, .font = kArialLarge},
+    {.z = 53, .name = "Image7",   .kind = Kind::Picture, .left = 9210,  .top = 6060, .width = 1350,  .height = 330,  .text = "yourBetBlue"},
+    {.z = 41, .name = "Label18",  .kind = Kind::Label,   .left = 10590, .top = 6030, .width = 315,   .height = 435,  .flags = kBox, .text = "$", .font = kArialLarge},
+    {.z = 42, .name = "bet2",     .kind = Kind::Label,   .left = 10800, .top = 6030, .width = 615,   .height = 435,  .flags = kBox, .font = kArialLarge},
+
+    // The bottom bar.
+    {.z = 7,  .name = "Image11",  .kind = Kind::Picture, .left = 690,   .top = 6960, .width = 1065,  .height = 360,  .text = "raceNumber"},
+    {.z = 6,  .name = "racenum",  .kind = Kind::Label,   .left = 1800,  .top = 6960, .width = 735,   .height = 375,  .flags = kBox, .text = "0", .font = kArialLarge},
+    {.z = 10, .name = "Label23",  .kind = Kind::Label,   .left = 3150,  .top = 6930, .width = 855,   .height = 225,  .text = "WDX info...", .font = kDefault},
+    {.z = 9,  .name = "Label24",  .kind = Kind::Label,   .left = 3150,  .top = 7170, .width = 855,   .height = 225,  .text = "WDX help...", .font = kDefault},
+    {.z = 8,  .name = "Image10",  .kind = Kind::Picture, .left = 4110,  .top = 6960, .width = 420,   .height = 390,  .text = "exit"},
+    {.z = 11, .name = "Image9",   .kind = Kind::Picture, .left = 8370,  .top = 6900, .width = 2115,  .height = 555,  .text = "productLogo"},
+
+    // Controls that are never seen, or not until the about window reveals them.
+    {.z = 5,  .name = "inout",    .kind = Kind::Label,   .left = 7860,  .top = 7080, .width = 345,   .height = 285,  .flags = Centred | Hidden, .text = "out", .font = kDefault},
+    {.z = 2,  .name = "Label15",  .kind = Kind::Label,   .left = -30,   .top = 780,  .width = 165,   .height = 225,  .flags = Centred | Hidden | Disabled, .text = "G", .font = kDefault, .colour = kGrey},
+}};
+
+// Created in this order, which is also the order of ticks that fall due together:
+// the race steps of one moment come before the watches that look at them.
+constexpr std::array<TimerSpec, 8> kMainTimers{{
+    {"run2", 200, true},
+    {"race1", 200, false},
+    {"race2", 200, false},
+    {"race3", 200, false},
+    {"race4", 200, false},
+    {"Timer1", 1, false},
+    {"wintimer1", 1, false},
+    {"blink1", 200, false},
+}};
+// clang-format on
+
+} // namespace
+
+const Form::WindowSpec kMainWindow{"WDX", 11610, 7620, kWindowColour, Form::Border::FixedSingle,
+                                   Form::Placement::CentreOfScreen};
+
+std::span<const ControlSpec> mainLayout() { return kMainLayout; }
+std::span<const TimerSpec> mainTimers() { return kMainTimers; }
+
+} // namespace wdx

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "toolkit/ControlSpec.h"
+#include "toolkit/Form.h"
+
+#include <span>
+
+namespace wdx {
+
+// The race table as it stands when the window is created.
+extern const Form::WindowSpec kMainWindow;
+std::span<const ControlSpec> mainLayout();
+std::span<const TimerSpec> mainTimers();
+
+} // namespace wdx

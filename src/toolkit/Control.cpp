@@ -1,0 +1,52 @@
+#include "toolkit/Control.h"
+
+#include "toolkit/Form.h"
+#include "toolkit/Twips.h"
+
+namespace wdx {
+
+Control::Control(Form& form, std::string name, int z, int left, int top, int width, int height)
+    : m_form(form), m_name(std::move(name)), m_z(z), m_left(left), m_top(top), m_width(width), m_height(height) {}
+
+QRectF Control::box() const { return twipsToPixels(m_left, m_top, m_width, m_height); }
+
+void Control::repaint() const {
+    if (m_visible)
+        m_form.invalidate(paintArea());
+}
+
+void Control::update(const std::function<void()>& change) {
+    repaint();
+    change();
+    repaint();
+}
+
+void Control::setLeft(int left) {
+    if (left != m_left)
+        update([&] { m_left = left; });
+}
+
+void Control::setTop(int top) {
+    if (top != m_top)
+        update([&] { m_top = top; });
+}
+
+void Control::setSize(int width, int height) {
+    if (width != m_width || height != m_height)
+        update([&] {
+            m_width = width;
+            m_height = height;
+        });
+}
+
+void Control::setVisible(bool visible) {
+    if (visible == m_visible)
+        return;
+    m_visible = true;
+    repaint();
+    m_visible = visible;
+}
+
+void Control::setEnabled(bool enabled) { m_enabled = enabled; }
+
+} // namespace wdx

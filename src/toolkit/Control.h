@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QRectF>
+
+#include <functional>
+#include <string>
+
+class QPainter;
+
+namespace wdx {
+
+class Form;
+
+// What every control of a window has: a name, a place in the stacking order, a
+// box in twips, and whether it is shown and enabled. Any change asks the window
+// to repaint just the area it touches.
+class Control {
+public:
+    Control(Form& form, std::string name, int z, int left, int top, int width, int height);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return m_name; }
+    int z() const { return m_z; }
+    int left() const { return m_left; }
+    int top() const { return m_top; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool visible() const { return m_visible; }
+    bool enabled() const { return m_enabled; }
+
+    void setLeft(int left);
+    void setTop(int top);
+    void setVisible(bool visible);
+    void setEnabled(bool enabled);
+
+    // The control's box in logical pixels.
+    QRectF box() const;
+    // What the control may paint, which for a thick border reaches past the box.
+    virtual QRectF paintArea() const { return box(); }
+    // Pictures and labels take clicks over their whole box; shapes and lines
+    // let them through to whatever lies under them.
+    virtual bool takesClicks() const { return false; }
+    virtual void paint(QPainter& painter) const = 0;
+
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+
+protected:
+    void setSize(int width, int height);
+    // Run a change of the control's looks, repainting where it was and where it is.
+    void update(const std::function<void()>& change);
+    void repaint() const;
+
+private:
+    Form& m_form;
+    std::string m_name;
+    int m_z;
+    int m_left;
+    int m_top;
+    int m_width;
+    int m_height;
+    bool m_visible = true;
+    bool m_enabled = true;
+};
+
+} // namespace wdx

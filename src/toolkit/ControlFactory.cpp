@@ -1,0 +1,77 @@
+#include "toolkit/ControlFactory.h"
+
+#include "toolkit/Label.h"
+#include "toolkit/Line.h"
+#include "toolkit/Picture.h"
+#include "toolkit/Shape.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace wdx {
+namespace {
+
+bool has(const ControlSpec& spec, unsigned flag) { return (spec.flags & flag) != 0; }
+
+QString textOf(const ControlSpec& spec) {
+    return QString::fromUtf8(spec.text.data(), static_cast<qsizetype>(spec.text.size()));
+}
+
+std::unique_ptr<Control> makePicture(Form& form, const ControlSpec& spec,
+                                     const std::function<const Artwork*(std::string_view)>& pictures) {
+    auto picture = std::make_unique<Picture>(
+        form, std::string(spec.name), spec.z, spec.left, spec.top, spec.width, spec.height,
+        has(spec, look::Stretched) ? Picture::Fit::Stretched : Picture::Fit::Natural,
+        has(spec, look::Border) ? Picture::Frame::Border : Picture::Frame::None);
+    if (!spec.text.empty()) {
+        const Artwork* artwork = pictures(spec.text);
+        if (!artwork)
+            throw std::invalid_argument("no picture is named " + std::string(spec.text));
+        picture->setPicture(artwork);
+    }
+    return picture;
+}
+
+std::unique_ptr<Control> makeLabel(Form& form, const ControlSpec& spec) {
+    const Label::Look look{
+        .font = spec.font,
+        .text = spec.colour,
+        .back = spec.back,
+        .ground = has(spec, look::Opaque) ? Label::Ground::Opaque : Label::Ground::Transparent,
+        .align = has(spec, look::Centred) ? Label::Align::Centre : Label::Align::Left,
+        .frame = has(spec, look::Border) ? Label::Frame::Border : Label::Frame::None,
+    };
+    return std::make_unique<Label>(form, std::string(spec.name), spec.z, spec.left, spec.top, spec.width,
+                                   spec.height, look, textOf(spec));
+}
+
+} // namespace
+
+std::unique_ptr<Control> makeControl(Form& form, const ControlSpec& spec,
+                                     const std::function<const Artwork*(std::string_view)>& pictures) {
+    std::unique_ptr<Control> control;
+    switch (spec.kind) {
+    case Kind::Picture:
+        control = makePicture(form, spec, pictures);
+        break;
+    case Kind::Label:
+        control = makeLabel(form, spec);
+        break;
+    case Kind::Shape:
+        control = std::make_unique<Shape>(form, std::string(spec.name), spec.z, spec.left, spec.top, spec.width,
+                                          spec.height, spec.colour,
+                                          has(spec, look::Rounded) ? Shape::Corners::Rounded : Shape::Corners::Square,
+                                          has(spec, look::Borderless) ? Shape::Frame::None : Shape::Frame::Thick);
+        break;
+    case Kind::Line:
+        control = std::make_unique<Line>(form, std::string(spec.name), spec.z, spec.left, spec.top, spec.x2, spec.y2,
+                                         spec.colour, spec.lineWidth,
+                                         has(spec, look::Dotted) ? Line::Dash::Dotted : Line::Dash::Solid);
+        break;
+    }
+    control->setVisible(!has(spec, look::Hidden));
+    control->setEnabled(!has(spec, look::Disabled));
+    return control;
+}
+
+} // namespace wdx

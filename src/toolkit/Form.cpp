@@ -1,0 +1,149 @@
+#include "toolkit/Form.h"
+
+#include "toolkit/ControlFactory.h"
+#include "toolkit/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wdx {
+namespace {
+
+Qt::WindowFlags flagsFor(Form::Border border) {
+    const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (border == Form::Border::FixedSingle)
+        return Qt::Window | common | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    // Side windows: a dialog frame with a close box only, and no taskbar button.
+    return Qt::Tool | common;
+}
+
+} // namespace
+
+Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std::span<const TimerSpec> timers,
+           Scheduler& scheduler, const PictureResolver& pictures)
+    : QWidget(nullptr, flagsFor(window.border)), m_background(window.background.toColor()),
+      m_placement(window.placement) {
+    setWindowTitle(QString::fromUtf8(window.title.data(), static_cast<qsizetype>(window.title.size())));
+    setFixedSize(static_cast<int>(toPixels(window.width)), static_cast<int>(toPixels(window.height)));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (const ControlSpec& spec : controls)
+        m_controls.push_back(makeControl(*this, spec, pictures));
+    std::stable_sort(m_controls.begin(), m_controls.end(), [](const auto& a, const auto& b) { return a->z() < b->z(); });
+    for (const TimerSpec& spec : timers)
+        m_timers.push_back(std::make_unique<Timer>(scheduler, std::string(spec.name), spec.periodMs, spec.enabled));
+}
+
+Form::~Form() = default;
+
+Control* Form::find(std::string_view name) const {
+    for (const auto& control : m_controls)
+        if (control->name() == name)
+            return control.get();
+    return nullptr;
+}
+
+Timer& Form::timer(std::string_view name) const {
+    for (const auto& timer : m_timers)
+        if (timer->name() == name)
+            return *timer;
+    throw std::invalid_argument("the window has no such timer: " + std::string(name));
+}
+
+Control* Form::controlAt(QPointF point) const {
+    for (const auto& control : m_controls)
+        if (control->visible() && control->takesClicks() && control->box().contains(point))
+            return control.get();
+    return nullptr;
+}
+
+void Form::clickAt(QPointF point) {
+    Control* control = controlAt(point);
+    if (control && control->enabled() && control->onClick)
+        control->onClick();
+}
+
+// A control without a double-click handler takes the second click of a quick
+// pair as a click of its own, so fast clicking loses nothing.
+void Form::doubleClickAt(QPointF point) {
+    Control* control = controlAt(point);
+    if (!control || !control->enabled())
+        return;
+    if (control->onDblClick)
+        control->onDblClick();
+    else if (control->onClick)
+        control->onClick();
+}
+
+void Form::stopTimers() {
+    for (const auto& timer : m_timers)
+        timer->setEnabled(false);
+}
+
+void Form::showWindow() {
+    if (!m_placed && m_placement == Placement::CentreOfScreen) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    m_placed = true;
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::invalidate(const QRectF& area) { update(area.toAlignedRect().adjusted(-1, -1, 1, 1)); }
+
+void Form::paintControls(QPainter& painter, const QRectF& area) const {
+    painter.fillRect(area, m_background);
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        const Control& control = **it;
+        if (control.visible() && control.paintArea().intersects(area))
+            control.paint(painter);
+    }
+}
+
+QImage Form::render(qreal devicePixelRatio) const {
+    QImage image(size() * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
+    paintControls(painter, QRectF(rect()));
+    return image;
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    paintControls(painter, QRectF(event->rect()));
+}
+
+void Form::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_pressed = controlAt(event->position());
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    Control* pressed = std::exchange(m_pressed, nullptr);
+    if (pressed && pressed == controlAt(event->position()))
+        clickAt(event->position());
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_pressed = nullptr;
+    if (event->button() == Qt::LeftButton)
+        doubleClickAt(event->position());
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (onClose)
+        onClose();
+}
+
+} // namespace wdx

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "toolkit/Control.h"
+#include "toolkit/ControlSpec.h"
+#include "toolkit/Timer.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wdx {
+
+class Artwork;
+class Scheduler;
+
+// A window built from a layout table. It owns its controls in one stacking order
+// and draws them itself, bottom-up, repainting only what changed. A click goes
+// to the topmost shown control under the pointer, and its handler runs only
+// while that control is enabled. The window's timers live and die with it.
+class Form : public QWidget {
+public:
+    enum class Border { FixedSingle, FixedDialog };
+    enum class Placement { CentreOfScreen, SystemDefault };
+
+    struct WindowSpec {
+        std::string_view title;
+        int width; // client area, twips
+        int height;
+        Rgb background;
+        Border border;
+        Placement placement;
+    };
+
+    using PictureResolver = std::function<const Artwork*(std::string_view)>;
+
+    Form(const WindowSpec& window, std::span<const ControlSpec> controls, std::span<const TimerSpec> timers,
+         Scheduler& scheduler, const PictureResolver& pictures);
+    ~Form() override;
+
+    template <class T> T& get(std::string_view name) const {
+        if (auto* control = dynamic_cast<T*>(find(name)))
+            return *control;
+        throw std::invalid_argument("the window has no such control: " + std::string(name));
+    }
+    Timer& timer(std::string_view name) const;
+
+    // The topmost shown control under a point (logical pixels) that takes clicks.
+    Control* controlAt(QPointF point) const;
+    void clickAt(QPointF point);
+    void doubleClickAt(QPointF point);
+
+    // Stops every timer of the window at once, as its close box destroys it.
+    void stopTimers();
+
+    // Shows the window, or brings it to the front if it is shown.
+    void showWindow();
+
+    // Draws the whole client area into an image, as the screen would show it.
+    QImage render(qreal devicePixelRatio = 1.0) const;
+
+    // Called by a control whose looks change.
+    void invalidate(const QRectF& area);
+
+    // The close box. Closing is never refused.
+    std::function<void()> onClose;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Control* find(std::string_view name) const;
+    void paintControls(QPainter& painter, const QRectF& area) const;
+
+    QColor m_background;
+    Placement m_placement;
+    bool m_placed = false;
+    std::vector<std::unique_ptr<Control>> m_controls; // topmost first
+    std::vector<std::unique_ptr<Timer>> m_timers;
+    Control* m_pressed = nullptr;
+};
+
+} // namespace wdx

@@ -1,0 +1,40 @@
+#include "toolkit/Label.h"
+
+#include "toolkit/PixelGrid.h"
+
+#include <QPainter>
+
+namespace wdx {
+
+Label::Label(Form& form, std::string name, int z, int left, int top, int width, int height, const Look& look,
+             QString text)
+    : Control(form, std::move(name), z, left, top, width, height), m_look(look), m_font(fontFor(look.font)),
+      m_text(std::move(text)) {}
+
+void Label::setText(const QString& text) {
+    if (text != m_text)
+        update([&] { m_text = text; });
+    if (onChange)
+        onChange();
+}
+
+void Label::paint(QPainter& painter) const {
+    const QRectF area = snapToDevicePixels(painter, box());
+    if (m_look.ground == Ground::Opaque)
+        painter.fillRect(area, m_look.back.toColor());
+    const bool bordered = m_look.frame == Frame::Border;
+    if (!m_text.isEmpty()) {
+        const QRectF textArea = bordered ? area.adjusted(1, 1, -1, -1) : area;
+        painter.save();
+        painter.setClipRect(textArea, Qt::IntersectClip);
+        painter.setFont(m_font);
+        painter.setPen(m_look.text.toColor());
+        const int align = m_look.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+        painter.drawText(textArea, align | Qt::AlignTop | Qt::TextWordWrap, m_text);
+        painter.restore();
+    }
+    if (bordered)
+        drawPixelFrame(painter, area, 1, Qt::black);
+}
+
+} // namespace wdx

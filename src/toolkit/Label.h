@@ -1,0 +1,48 @@
+#pragma once
+
+#include "toolkit/Control.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Rgb.h"
+
+#include <QFont>
+#include <QString>
+
+namespace wdx {
+
+// A line of text in a box. Text starts at the top, aligned left or centred,
+// wraps at spaces and is cut off at the box's bottom edge.
+class Label final : public Control {
+public:
+    enum class Ground { Transparent, Opaque };
+    enum class Align { Left, Centre };
+    enum class Frame { None, Border };
+
+    struct Look {
+        FontSpec font;
+        Rgb text;
+        Rgb back;
+        Ground ground;
+        Align align;
+        Frame frame;
+    };
+
+    Label(Form& form, std::string name, int z, int left, int top, int width, int height, const Look& look,
+          QString text);
+
+    const QString& text() const { return m_text; }
+    // Writing the text runs the change handler at once, inside the write.
+    void setText(const QString& text);
+
+    const QFont& font() const { return m_font; }
+    bool takesClicks() const override { return true; }
+    void paint(QPainter& painter) const override;
+
+    std::function<void()> onChange;
+
+private:
+    Look m_look;
+    QFont m_font;
+    QString m_text;
+};
+
+} // namespace wdx

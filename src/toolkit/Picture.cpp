@@ -1,0 +1,40 @@
+#include "toolkit/Picture.h"
+
+#include "toolkit/Artwork.h"
+#include "toolkit/PixelGrid.h"
+#include "toolkit/Twips.h"
+
+#include <QPainter>
+
+namespace wdx {
+
+Picture::Picture(Form& form, std::string name, int z, int left, int top, int width, int height, Fit fit,
+                 Frame frame)
+    : Control(form, std::move(name), z, left, top, width, height), m_fit(fit), m_frame(frame) {}
+
+void Picture::setPicture(const Artwork* picture) {
+    if (picture == m_picture)
+        return;
+    update([&] { m_picture = picture; });
+    if (picture && m_fit == Fit::Natural) {
+        const int border = m_frame == Frame::Border ? 2 : 0;
+        setSize((picture->width() + border) * kTwipsPerPixel, (picture->height() + border) * kTwipsPerPixel);
+    }
+}
+
+void Picture::paint(QPainter& painter) const {
+    const QRectF outer = snapToDevicePixels(painter, box());
+    const QRectF inner = m_frame == Frame::Border ? outer.adjusted(1, 1, -1, -1) : outer;
+    if (m_picture) {
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        const QPixmap& pixmap = m_picture->pixmap(ratio);
+        if (m_fit == Fit::Stretched)
+            painter.drawPixmap(inner, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
+        else
+            painter.drawPixmap(inner.topLeft(), pixmap);
+    }
+    if (m_frame == Frame::Border)
+        drawPixelFrame(painter, outer, 1, Qt::black);
+}
+
+} // namespace wdx

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace wdx {
+
+class Clock;
+class Random;
+class Scheduler;
+
+// What the windows and their handlers need from outside: the timers' engine,
+// the clock, the program-wide generator, and the way to end the program.
+struct Services {
+    Scheduler& scheduler;
+    Clock& clock;
+    Random& random;
+    std::function<void()> endProgram;
+};
+
+} // namespace wdx
