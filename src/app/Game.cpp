@@ -1,10 +1,20 @@
 #include "app/Game.h"
 
+#include "anim/AttachAnimation.h"
+#include "lineup/AttachLineup.h"
+#include "race/AttachRace.h"
 #include "table/TableLoad.h"
+#include "wager/AttachWagering.h"
 
 namespace wdx {
 
-Game::Game(Services& services) : m_main(services) { attachTable(m_main); }
+Game::Game(Services& services) : m_main(services) {
+    attachTable(m_main);
+    attachLineup(m_main);
+    attachAnimation(m_main);
+    attachWagering(m_main);
+    attachRace(m_main);
+}
 
 void Game::start() {
     Form_Load(m_main);
