@@ -4,6 +4,7 @@
 #include "lineup/AttachLineup.h"
 #include "race/AttachRace.h"
 #include "table/TableLoad.h"
+#include "wager/AttachSettlement.h"
 #include "wager/AttachWagering.h"
 
 namespace wdx {
@@ -14,6 +15,7 @@ Game::Game(Services& services) : m_main(services) {
     attachAnimation(m_main);
     attachWagering(m_main);
     attachRace(m_main);
+    attachSettlement(m_main);
 }
 
 void Game::start() {

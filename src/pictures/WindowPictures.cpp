@@ -1,6 +1,8 @@
 #include "pictures/WindowPictures.h"
 
 #include "pictures/RunningFrames.h"
+#include "pictures/window/Captions.h"
+#include "pictures/window/Emblems.h"
 
 #include <QPainter>
 
@@ -33,14 +35,36 @@ constexpr std::array<WindowPictureSpec, 14> kWindowPictures{{
     {WindowPicture::YourBetBlue, "yourBetBlue", {90, 22}},
 }};
 
-void drawStandIn(QPainter& painter, const WindowPictureSpec& spec) {
-    if (spec.id == WindowPicture::PlaceholderPortrait) {
+void drawWindowPicture(QPainter& painter, const WindowPictureSpec& spec) {
+    const QRectF area(QPointF(0, 0), spec.size);
+    switch (spec.id) {
+    case WindowPicture::PlaceholderPortrait:
         drawPlaceholderPortrait(painter);
         return;
+    case WindowPicture::WinnerMarker:
+        drawWinnerMarker(painter, area);
+        return;
+    case WindowPicture::Exit:
+        drawExitButton(painter, area);
+        return;
+    case WindowPicture::ProductLogo:
+        drawProductLogo(painter, area);
+        return;
+    case WindowPicture::TrackBanner:
+        drawTrackBanner(painter, area);
+        return;
+    case WindowPicture::WinnerCaption:
+    case WindowPicture::ShortLogo:
+    case WindowPicture::RaceNumber:
+    case WindowPicture::PlayerOne:
+    case WindowPicture::PlayerTwo:
+    case WindowPicture::YourRatRed:
+    case WindowPicture::YourBetRed:
+    case WindowPicture::YourRatBlue:
+    case WindowPicture::YourBetBlue:
+        drawCaption(painter, spec.id, spec.size);
+        return;
     }
-    painter.fillRect(QRect(QPoint(0, 0), spec.size), QColor(63, 63, 63));
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(QPoint(0, 0), spec.size), Qt::AlignCenter, QString::fromLatin1(spec.name.data(), spec.name.size()));
 }
 
 } // namespace
@@ -50,7 +74,7 @@ const Artwork& windowPicture(WindowPicture which) {
     const auto index = static_cast<std::size_t>(which);
     if (!pictures[index]) {
         const WindowPictureSpec spec = kWindowPictures[index];
-        pictures[index] = std::make_unique<Artwork>(spec.size, [spec](QPainter& p) { drawStandIn(p, spec); });
+        pictures[index] = std::make_unique<Artwork>(spec.size, [spec](QPainter& p) { drawWindowPicture(p, spec); });
     }
     return *pictures[index];
 }
