@@ -48,7 +48,9 @@ constexpr Rgb kDimNoteEngraving{34, 62, 40};
 constexpr FramedShape kBigButtonShape{3, 4, 9};
 constexpr LitAndDim kBigButtonFaces{
     {kGold, kGold, {Typeface::Arial, 18, FontStyle::BoldItalic, kWhite, 1.6, kBlack, 1.6, kBlack}},
-    {kDarkOchre, kDarkOchre, {Typeface::Arial, 18, FontStyle::BoldItalic, kLightGrey, 0, kBlack, 1.2, kDimBrown}},
+    {kDarkOchre,
+     kDarkOchre,
+     {Typeface::Arial, 18, FontStyle::BoldItalic, kLightGrey, 0, kBlack, 1.2, kDimBrown}},
 };
 
 constexpr FramedShape kPickButtonShape{2, 2, 6};
@@ -58,8 +60,12 @@ constexpr LitAndDim kPickButtonFaces{
 };
 
 constexpr LitAndDim kChipFaces{
-    {kNoteGreen, kNoteEngraving, {Typeface::Arial, 11, FontStyle::BoldItalic, kWhite, 0.9, kNoteInk, 0, kBlack}},
-    {kDimNoteGreen, kDimNoteEngraving, {Typeface::Arial, 11, FontStyle::BoldItalic, kGrey, 0, kBlack, 0, kBlack}},
+    {kNoteGreen,
+     kNoteEngraving,
+     {Typeface::Arial, 11, FontStyle::BoldItalic, kWhite, 0.9, kNoteInk, 0, kBlack}},
+    {kDimNoteGreen,
+     kDimNoteEngraving,
+     {Typeface::Arial, 11, FontStyle::BoldItalic, kGrey, 0, kBlack, 0, kBlack}},
 };
 
 void drawFramedButton(QPainter& painter, QSize size, const FramedShape& shape, const ButtonFace& face,

@@ -74,7 +74,8 @@ const Artwork& windowPicture(WindowPicture which) {
     const auto index = static_cast<std::size_t>(which);
     if (!pictures[index]) {
         const WindowPictureSpec spec = kWindowPictures[index];
-        pictures[index] = std::make_unique<Artwork>(spec.size, [spec](QPainter& p) { drawWindowPicture(p, spec); });
+        pictures[index] =
+            std::make_unique<Artwork>(spec.size, [spec](QPainter& p) { drawWindowPicture(p, spec); });
     }
     return *pictures[index];
 }

@@ -55,14 +55,15 @@ void drawLettering(QPainter& painter, const QRectF& box, const QString& text, co
     painter.save();
     const auto paintSilhouette = [&](const QPainterPath& path, const Rgb& colour) {
         if (edge > 0)
-            painter.strokePath(path, QPen(colour.toColor(), 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.strokePath(path,
+                               QPen(colour.toColor(), 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.fillPath(path, colour.toColor());
     };
     if (shadow > 0)
         paintSilhouette(glyphs.translated(shadow, shadow), lettering.shadow);
     if (edge > 0)
-        painter.strokePath(glyphs, QPen(lettering.edge.toColor(), 2 * edge, Qt::SolidLine, Qt::RoundCap,
-                                        Qt::RoundJoin));
+        painter.strokePath(
+            glyphs, QPen(lettering.edge.toColor(), 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(glyphs, lettering.fill.toColor());
     painter.restore();
 }

@@ -12,7 +12,8 @@ constexpr Rgb kLogoGrey{212, 212, 212};
 constexpr Rgb kSmallPrintGrey{160, 160, 160};
 
 constexpr Lettering kNameLettering{Typeface::Arial, 21, FontStyle::Bold, kLogoGrey, 0, kBlack, 1.5, kBlack};
-constexpr Lettering kSmallPrint{Typeface::Arial, 8, FontStyle::Bold, kSmallPrintGrey, 0, kBlack, 0, kBlack, 1.2};
+constexpr Lettering kSmallPrint{Typeface::Arial, 8,  FontStyle::Bold, kSmallPrintGrey, 0, kBlack, 0,
+                                kBlack,          1.2};
 
 } // namespace
 

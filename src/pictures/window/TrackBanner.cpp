@@ -7,7 +7,8 @@
 namespace wdx {
 namespace {
 
-constexpr Lettering kBannerLettering{Typeface::ArialNarrow, 21, FontStyle::Bold, kBlack, 0, kBlack, 0, kBlack};
+constexpr Lettering kBannerLettering{
+    Typeface::ArialNarrow, 21, FontStyle::Bold, kBlack, 0, kBlack, 0, kBlack};
 
 } // namespace
 

@@ -11,7 +11,8 @@ constexpr Rgb kPlateBlue{0, 0, 255};
 constexpr Rgb kGlowBlue{0, 0, 150};
 constexpr double kGlowWidth = 6;
 constexpr double kCornerRadius = 8;
-constexpr Lettering kMarkerLettering{Typeface::Arial, 26, FontStyle::Bold, kWhite, 0, kBlack, 1.5, {0, 0, 110}};
+constexpr Lettering kMarkerLettering{Typeface::Arial, 26,  FontStyle::Bold, kWhite, 0,
+                                     kBlack,          1.5, {0, 0, 110}};
 
 } // namespace
 
