@@ -1,9 +1,20 @@
 #include "race/AttachRace.h"
 
+#include "race/RaceMovement.h"
+#include "race/WinnerMarker.h"
 #include "table/MainForm.h"
 
 namespace wdx {
 
-void attachRace(MainForm&) {}
+void attachRace(MainForm& main) {
+    main.race1.onTick = [&main] { race1_Timer(main); };
+    main.race2.onTick = [&main] { race2_Timer(main); };
+    main.race3.onTick = [&main] { race3_Timer(main); };
+    main.race4.onTick = [&main] { race4_Timer(main); };
+    main.Timer1.onTick = [&main] { Timer1_Timer(main); };
+    main.wintimer1.onTick = [&main] { wintimer1_Timer(main); };
+    main.winner.onChange = [&main] { winner_Change(main); };
+    main.blink1.onTick = [&main] { blink1_Timer(main); };
+}
 
 } // namespace wdx

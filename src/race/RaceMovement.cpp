@@ -1,0 +1,74 @@
+#include "race/RaceMovement.h"
+
+#include "pictures/PictureStore.h"
+#include "race/RaceStep.h"
+#include "race/Track.h"
+#include "table/MainForm.h"
+#include "toolkit/Clock.h"
+#include "toolkit/NumberText.h"
+#include "toolkit/Random.h"
+
+#include <cmath>
+#include <limits>
+
+namespace wdx {
+namespace {
+
+// Where a runner at left lands after a step, or nothing when the lane's odds do
+// not read as a number or would throw the runner off any track.
+std::optional<int> steppedLeft(int left, double r, const QString& oddsText) {
+    const std::optional<double> odds = readNumber(oddsText);
+    if (!odds)
+        return std::nullopt;
+    const double landed = left + raceStep(r, *odds);
+    if (std::abs(landed) > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(landed);
+}
+
+void raceTick(MainForm& main, int lane) {
+    Services& services = main.services();
+    services.random.reseed(services.clock.secondsSinceMidnight());
+    const double r = services.random.next();
+    Picture& runner = main.rat(lane);
+    // A lane without odds has no race to run: its runner stays where it is and
+    // its timer stops, so a timer left over from a settled race moves nothing.
+    if (const std::optional<int> left = steppedLeft(runner.left(), r, main.odds(lane).text()))
+        runner.setLeft(*left);
+    else
+        main.race(lane).setEnabled(false);
+}
+
+} // namespace
+
+void race1_Timer(MainForm& main) {
+    raceTick(main, 1);
+}
+void race2_Timer(MainForm& main) {
+    raceTick(main, 2);
+}
+void race3_Timer(MainForm& main) {
+    raceTick(main, 3);
+}
+void race4_Timer(MainForm& main) {
+    raceTick(main, 4);
+}
+
+// A runner exactly on the line is not past it: it keeps its timer, yet counts as
+// standing there when the four are tested.
+void Timer1_Timer(MainForm& main) {
+    for (int lane = 1; lane <= kLanes; ++lane) {
+        if (main.rat(lane).left() > kFinishLine) {
+            main.rat(lane).setLeft(kFinishLine);
+            main.race(lane).setEnabled(false);
+        }
+    }
+    for (int lane = 1; lane <= kLanes; ++lane) {
+        if (main.rat(lane).left() != kFinishLine)
+            return;
+    }
+    main.command3.setEnabled(true);
+    main.command3.setPicture(&storedPicture("command3"));
+}
+
+} // namespace wdx

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace wdx {
+
+class MainForm;
+
+// The winner check, at each tick of wintimer1.
+void wintimer1_Timer(MainForm& main);
+// The change handler of the label winner: moves the marker onto the winning lane.
+void winner_Change(MainForm& main);
+// The marker blink, at each tick of blink1, in step with the animation phase.
+void blink1_Timer(MainForm& main);
+
+} // namespace wdx
