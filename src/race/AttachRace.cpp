@@ -1,7 +1,7 @@
 #include "race/AttachRace.h"
 
 #include "race/RaceMovement.h"
-#include "race/WinnerMarker.h"
+#include "race/WinnerCheck.h"
 #include "table/MainForm.h"
 
 namespace wdx {

@@ -1,4 +1,4 @@
-#include "race/WinnerMarker.h"
+#include "race/WinnerCheck.h"
 
 #include "race/Track.h"
 #include "table/MainForm.h"
