@@ -32,10 +32,10 @@ struct Caption {
 // White on gold needs a black edge to be read at all; on the dark panels a
 // soft shadow in a deeper shade of the ground is enough.
 constexpr Lettering onGold(int pixelSize) {
-    return {Typeface::Arial, pixelSize, FontStyle::BoldItalic, kWhite, 1.6, kBlack, 1.6, kBlack};
+    return {.pixelSize = pixelSize, .edgeWidth = 1.6, .shadowOffset = 1.6};
 }
 constexpr Lettering onPanel(int pixelSize, FontStyle style, Rgb shade) {
-    return {Typeface::Arial, pixelSize, style, kWhite, 0, kBlack, 1.0, shade};
+    return {.pixelSize = pixelSize, .style = style, .shadowOffset = 1.0, .shadow = shade};
 }
 
 // The web address is written over the lower edge of the short-name logo, so

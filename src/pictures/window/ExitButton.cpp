@@ -5,13 +5,16 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace wdx {
 namespace {
 
 constexpr Rgb kHighlightRed{255, 110, 100};
 constexpr Rgb kButtonRed{214, 0, 0};
 constexpr Rgb kRimRed{110, 0, 0};
-constexpr Lettering kExitLettering{Typeface::Arial, 8, FontStyle::Bold, kWhite, 0, kBlack, 0.8, kRimRed};
+constexpr Lettering kExitLettering{
+    .pixelSize = 8, .style = FontStyle::Bold, .shadowOffset = 0.8, .shadow = kRimRed};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "pictures/window/Lettering.h"
 
+#include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,29 +13,6 @@ namespace {
 
 const QString kNarrowFamily = QStringLiteral("Liberation Sans Narrow");
 
-// The glyph outlines of `text`, scaled to fit `room` and placed centred in it.
-QPainterPath placedGlyphs(const QRectF& room, const QString& text, const QFont& font) {
-    QPainterPath glyphs;
-    glyphs.addText(0, 0, font, text);
-    const QRectF ink = glyphs.boundingRect();
-    const double capHeight = QFontMetricsF(font).capHeight();
-    const double scale = std::min({1.0, room.width() / ink.width(), room.height() / ink.height()});
-
-    // Capitals centred on the room's middle, then nudged back inside if a
-    // descender or a tall accent would cross the room's edge.
-    double baseline = room.center().y() + scale * capHeight / 2;
-    baseline = std::min(baseline, room.bottom() - scale * ink.bottom());
-    baseline = std::max(baseline, room.top() - scale * ink.top());
-    const double left = room.center().x() - scale * ink.center().x();
-
-    QTransform placing;
-    placing.translate(left, baseline);
-    placing.scale(scale, scale);
-    return placing.map(glyphs);
-}
-
-} // namespace
-
 QFont letteringFont(const Lettering& lettering) {
     QFont font = fontFor(FontSpec{Face::Arial, 8.25, lettering.style});
     if (lettering.face == Typeface::ArialNarrow) {
@@ -46,26 +24,50 @@ QFont letteringFont(const Lettering& lettering) {
     return font;
 }
 
+// The glyph outlines of `text`, scaled to fit `room` and placed centred in it.
+// Outlines rather than drawn text, so that an edge can be stroked around them
+// and they scale with the device pixel ratio like the rest of the picture.
+QPainterPath placedGlyphs(const QRectF& room, const QString& text, const QFont& font) {
+    QPainterPath glyphs;
+    glyphs.addText(0, 0, font, text);
+    const QRectF ink = glyphs.boundingRect();
+    const double capHeight = QFontMetricsF(font).capHeight();
+    const double scale = std::min({1.0, room.width() / ink.width(), room.height() / ink.height()});
+
+    // Capitals centred on the room's middle, then nudged back inside if a
+    // descender would cross the room's edge.
+    double baseline = room.center().y() + scale * capHeight / 2;
+    baseline = std::min(baseline, room.bottom() - scale * ink.bottom());
+    baseline = std::max(baseline, room.top() - scale * ink.top());
+    const double left = room.center().x() - scale * ink.center().x();
+
+    QTransform placing;
+    placing.translate(left, baseline);
+    placing.scale(scale, scale);
+    return placing.map(glyphs);
+}
+
+void paintGlyphs(QPainter& painter, const QPainterPath& glyphs, double edgeWidth, const Rgb& edge,
+                 const Rgb& fill) {
+    if (edgeWidth > 0)
+        painter.strokePath(glyphs,
+                           QPen(edge.toColor(), 2 * edgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(glyphs, fill.toColor());
+}
+
+} // namespace
+
 void drawLettering(QPainter& painter, const QRectF& box, const QString& text, const Lettering& lettering) {
     const double edge = lettering.edgeWidth;
     const double shadow = lettering.shadowOffset;
     const QRectF room = box.adjusted(edge, edge, -edge - shadow, -edge - shadow);
     const QPainterPath glyphs = placedGlyphs(room, text, letteringFont(lettering));
 
-    painter.save();
-    const auto paintSilhouette = [&](const QPainterPath& path, const Rgb& colour) {
-        if (edge > 0)
-            painter.strokePath(path,
-                               QPen(colour.toColor(), 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.fillPath(path, colour.toColor());
-    };
+    // The shadow is the silhouette of the edged letters, so it reads as one
+    // solid block cast by them.
     if (shadow > 0)
-        paintSilhouette(glyphs.translated(shadow, shadow), lettering.shadow);
-    if (edge > 0)
-        painter.strokePath(
-            glyphs, QPen(lettering.edge.toColor(), 2 * edge, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(glyphs, lettering.fill.toColor());
-    painter.restore();
+        paintGlyphs(painter, glyphs.translated(shadow, shadow), edge, lettering.shadow, lettering.shadow);
+    paintGlyphs(painter, glyphs, edge, lettering.edge, lettering.fill);
 }
 
 } // namespace wdx

@@ -3,7 +3,6 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Rgb.h"
 
-#include <QFont>
 #include <QRectF>
 
 class QPainter;
@@ -13,9 +12,10 @@ namespace wdx {
 
 enum class Typeface { Arial, ArialNarrow };
 
-// How the words on the game's pictures are painted. White letters on the gold
-// band vanish without a dark edge, so a lettering may carry an edge drawn
-// around every glyph and a shadow offset down and to the right.
+// How the words on the game's pictures, buttons and captions alike, are
+// painted. White letters vanish on the gold band without a dark edge, so a
+// lettering may carry an edge around every glyph and a shadow offset down and
+// to the right.
 struct Lettering {
     Typeface face = Typeface::Arial;
     int pixelSize = 12;
@@ -27,8 +27,6 @@ struct Lettering {
     Rgb shadow = kBlack;
     double tracking = 0; // extra space between letters, in pixels
 };
-
-QFont letteringFont(const Lettering& lettering);
 
 // Paints `text` centred in `box`: across by its ink, down by its capital
 // letters, so a word with a descender sits level with one without. A text that

@@ -11,9 +11,10 @@ constexpr Rgb kLogoGround{63, 63, 63};
 constexpr Rgb kLogoGrey{212, 212, 212};
 constexpr Rgb kSmallPrintGrey{160, 160, 160};
 
-constexpr Lettering kNameLettering{Typeface::Arial, 21, FontStyle::Bold, kLogoGrey, 0, kBlack, 1.5, kBlack};
-constexpr Lettering kSmallPrint{Typeface::Arial, 8,  FontStyle::Bold, kSmallPrintGrey, 0, kBlack, 0,
-                                kBlack,          1.2};
+constexpr Lettering kNameLettering{
+    .pixelSize = 21, .style = FontStyle::Bold, .fill = kLogoGrey, .shadowOffset = 1.5};
+constexpr Lettering kSmallPrint{
+    .pixelSize = 8, .style = FontStyle::Bold, .fill = kSmallPrintGrey, .tracking = 1.2};
 
 } // namespace
 

@@ -8,7 +8,7 @@ namespace wdx {
 namespace {
 
 constexpr Lettering kBannerLettering{
-    Typeface::ArialNarrow, 21, FontStyle::Bold, kBlack, 0, kBlack, 0, kBlack};
+    .face = Typeface::ArialNarrow, .pixelSize = 21, .style = FontStyle::Bold, .fill = kBlack};
 
 } // namespace
 

@@ -11,8 +11,9 @@ constexpr Rgb kPlateBlue{0, 0, 255};
 constexpr Rgb kGlowBlue{0, 0, 150};
 constexpr double kGlowWidth = 6;
 constexpr double kCornerRadius = 8;
-constexpr Lettering kMarkerLettering{Typeface::Arial, 26,  FontStyle::Bold, kWhite, 0,
-                                     kBlack,          1.5, {0, 0, 110}};
+constexpr Rgb kDeepBlue{0, 0, 110};
+constexpr Lettering kMarkerLettering{
+    .pixelSize = 26, .style = FontStyle::Bold, .shadowOffset = 1.5, .shadow = kDeepBlue};
 
 } // namespace
 
