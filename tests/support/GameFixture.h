@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "support/Printers.h"
 #include "toolkit/Random.h"
 #include "toolkit/VirtualTime.h"
 

@@ -1,0 +1,79 @@
+#include "pictures/PictureStore.h"
+#include "support/GameFixture.h"
+
+namespace wdx::test {
+namespace {
+
+using LayoutPixels = GameFixture;
+
+const QColor kRedLine(255, 0, 0);
+
+TEST_F(LayoutPixels, PaintsTheBandsPanelsAndTrackInTheirColours) {
+    const QImage image = screen();
+    const struct {
+        QPoint at;
+        QColor colour;
+        const char* what;
+    } samples[] = {
+        {{333, 30}, kGold.toColor(), "the top band between the buttons"},
+        {{300, 100}, Qt::white, "the track"},
+        {{20, 490}, QColor(64, 64, 64), "the lower panel"},
+        {{20, 300}, QColor(192, 0, 0), "player 1's panel"},
+        {{760, 300}, QColor(0, 0, 192), "player 2's panel"},
+        {{320, 285}, QColor(128, 128, 128), "the line-up panel"},
+        {{30, 320}, QColor(0, 128, 128), "player 1's chip strip"},
+        {{85, 370}, kGold.toColor(), "player 1's pick strip"},
+        {{559, 370}, kGold.toColor(), "player 2's pick strip"},
+        {{300, 70}, Qt::black, "the band's thick bottom border"},
+        {{300, 123}, Qt::black, "lane line 1"},
+        {{300, 172}, Qt::black, "lane line 2"},
+        {{300, 220}, Qt::black, "lane line 3"},
+    };
+    for (const auto& s : samples)
+        EXPECT_EQ(image.pixelColor(s.at), s.colour) << s.what;
+}
+
+TEST_F(LayoutPixels, TheFinishLineShowsOnlyOnTheTrackUnderTheLaneLines) {
+    const QImage image = screen();
+    // Dots of three pixels from y = 52, so rows 100 to 102 are lit and 103 to 105 not.
+    EXPECT_EQ(image.pixelColor(640, 100), kRedLine);
+    EXPECT_EQ(image.pixelColor(640, 103), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(640, 124), QColor(Qt::black)) << "the lane line crosses over it";
+    EXPECT_NE(image.pixelColor(640, 58), kRedLine) << "hidden under the top band";
+    EXPECT_NE(image.pixelColor(640, 280), kRedLine) << "hidden under the lower panel";
+}
+
+TEST_F(LayoutPixels, RunnersAreDrawnUnderEverythingElse) {
+    const Artwork& frame = storedPicture("r1a");
+    main().rat1.setPicture(&frame);
+    main().rat1.setLeft(9600);
+    QImage image = screen();
+    EXPECT_EQ(image.pixelColor(640, 100), kRedLine) << "a runner at the finish stands under the line";
+
+    main().rat2.setPicture(&frame);
+    main().rat2.setLeft(0);
+    image = screen();
+    EXPECT_EQ(image.pixelColor(3, 140), QColor(Qt::white)) << "the lane number's box covers the runner";
+}
+
+TEST_F(LayoutPixels, ShowsTheLitAndDimButtonPicturesAtTheirPlaces) {
+    const QImage image = screen();
+    const QImage lit = storedPicture("command1").image();
+    const QImage dim = storedPicture("command2b").image();
+    EXPECT_EQ(image.copy(6, 4, 158, 59), lit.convertToFormat(image.format()));
+    EXPECT_EQ(image.copy(172, 4, 158, 59), dim.convertToFormat(image.format()));
+}
+
+TEST_F(LayoutPixels, TheRevealedControlLiesOverPlaceBetsAndTakesItsClicks) {
+    const QRect spot(0, 52, 10, 15);
+    const QImage before = screen().copy(spot);
+    EXPECT_EQ(main().window().controlAt(QPointF(7, 58)), &main().command1);
+
+    main().Label15.setEnabled(true);
+    main().Label15.setVisible(true);
+    EXPECT_NE(screen().copy(spot), before) << "the grey G shows on the band's lower edge";
+    EXPECT_EQ(main().window().controlAt(QPointF(7, 58)), &main().Label15);
+}
+
+} // namespace
+} // namespace wdx::test
