@@ -1,0 +1,339 @@
+#include "pictures/rats/RatExtras.h"
+
+#include "pictures/rats/InkedShapes.h"
+#include "pictures/rats/RatShapes.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRadialGradient>
+
+#include <cmath>
+#include <numbers>
+
+namespace wdx {
+namespace {
+
+QPainterPath polygonShape(std::initializer_list<QPointF> corners) {
+    QPainterPath shape;
+    shape.addPolygon(QPolygonF(corners));
+    shape.closeSubpath();
+    return shape;
+}
+
+QPainterPath bodyOutline(const RatLook& look, const RatPose& pose) {
+    return merged(bodyPieces(pose, look.build));
+}
+
+void drawGlow(QPainter& painter, const RatLook& look, const RatPose& pose) {
+    const QPainterPath outline = merged(silhouettePieces(pose, look.build));
+    drawSoftEdge(painter, outline, QColor(255, 232, 110, 190), 5.5);
+}
+
+void drawCrown(QPainter& painter, const RatLook&, const RatPose& pose) {
+    QTransform seat;
+    seat.translate(72, 12.4);
+    seat.rotate(-10);
+    const QTransform place = seat * headSpace(pose);
+    const QPainterPath band = polygonShape(
+        {{-4.0, 1.0}, {-4.4, -4.0}, {-2.2, -1.8}, {0.0, -5.4}, {2.2, -1.8}, {4.4, -4.0}, {4.0, 1.0}});
+    QLinearGradient gold(0, -5.4, 0, 1);
+    gold.setColorAt(0, QColor(255, 246, 150));
+    gold.setColorAt(1, QColor(236, 170, 0));
+    painter.setTransform(place, true);
+    drawInked(painter, band, gold, QColor(120, 80, 0), 0.6);
+    for (const QPointF& tip : {QPointF(-4.4, -4.0), QPointF(0.0, -5.4), QPointF(4.4, -4.0)})
+        drawInked(painter, ellipseShape(tip, {0.8, 0.8}), QColor(255, 236, 90), QColor(120, 80, 0), 0.45);
+    painter.fillPath(ellipseShape({0, -0.4}, {0.9, 0.9}), QColor(220, 30, 60));
+    painter.setTransform(place.inverted(), true);
+}
+
+void drawHarness(QPainter& painter, const RatLook& look, const RatPose& pose) {
+    const QTransform torso = torsoSpace(pose);
+    const qreal length = pose.torsoRadii.width();
+    const qreal height = pose.torsoRadii.height();
+    const QColor strap(250, 206, 24);
+    const QColor strapInk(120, 84, 0);
+
+    // The air pack rides high on the back, held by the straps.
+    QPainterPath pack;
+    pack.addRoundedRect(QRectF(-0.5 * length, -height - 3.6, 0.56 * length, 5.0), 1.6, 1.6);
+    QLinearGradient metal(0, -height - 3.6, 0, -height + 1.4);
+    metal.setColorAt(0, QColor(236, 238, 242));
+    metal.setColorAt(1, QColor(150, 154, 164));
+    drawInked(painter, torso.map(pack), metal, QColor(50, 52, 60), 0.7);
+
+    const QPainterPath body = bodyOutline(look, pose);
+    QPainterPath girth;
+    girth.addRect(QRectF(-0.12 * length, -height - 1, 2.6, 2 * height + 2));
+    QPainterPath belt;
+    belt.addRect(QRectF(-length, 0.12 * height, 1.7 * length, 2.4));
+    QPainterPath chestStrap;
+    chestStrap.moveTo(0.55 * length, -height);
+    chestStrap.lineTo(0.55 * length + 2.6, -height);
+    chestStrap.lineTo(0.95 * length + 2.6, height);
+    chestStrap.lineTo(0.95 * length, height);
+    chestStrap.closeSubpath();
+    for (const QPainterPath& band : {girth, belt, chestStrap})
+        drawInked(painter, clippedTo(torso.map(band), body), strap, strapInk, 0.5);
+    const QPointF buckle = torso.map(QPointF(-0.12 * length + 1.3, 0.12 * height + 1.2));
+    drawInked(painter, ellipseShape(buckle, {1.5, 1.5}), QColor(200, 204, 212), QColor(50, 52, 60), 0.5);
+}
+
+void drawGoggles(QPainter& painter, const RatLook&, const RatPose& pose) {
+    const QTransform head = headSpace(pose);
+    QPainterPath strap;
+    strap.moveTo(74.6, 17.2);
+    strap.quadTo(69.0, 15.6, 63.0, 17.8);
+    painter.strokePath(head.map(strap), QPen(QColor(40, 40, 48), 1.6, Qt::SolidLine, Qt::RoundCap));
+    const QPainterPath lens = head.map(ellipseShape(kEyeCentre, {3.1, 3.1}));
+    painter.strokePath(lens, QPen(QColor(40, 40, 48), 2.4));
+    painter.strokePath(lens, QPen(QColor(170, 174, 184), 0.9));
+    painter.fillPath(lens, QColor(130, 210, 240, 120));
+    QPainterPath glint;
+    glint.moveTo(kEyeCentre + QPointF(-1.4, -1.6));
+    glint.quadTo(kEyeCentre + QPointF(0.2, -2.4), kEyeCentre + QPointF(1.6, -1.4));
+    painter.strokePath(head.map(glint), QPen(QColor(255, 255, 255, 220), 0.7, Qt::SolidLine, Qt::RoundCap));
+}
+
+void drawAntenna(QPainter& painter, const RatLook&, const RatPose& pose) {
+    const QTransform head = headSpace(pose);
+    QPainterPath stalk;
+    stalk.moveTo(72.6, 13.0);
+    stalk.cubicTo(72.8, 9.0, 71.2, 6.4, 69.8, 4.0);
+    painter.strokePath(head.map(stalk), QPen(QColor(40, 40, 48), 1.0, Qt::SolidLine, Qt::RoundCap));
+    const QPointF tip = head.map(QPointF(69.6, 3.4));
+    QRadialGradient bulb(tip + QPointF(-0.6, -0.6), 2.4);
+    bulb.setColorAt(0, QColor(200, 255, 170));
+    bulb.setColorAt(1, QColor(30, 170, 40));
+    drawInked(painter, ellipseShape(tip, {2.0, 2.0}), bulb, QColor(16, 80, 20), 0.55);
+}
+
+void drawMohawk(QPainter& painter, const RatLook&, const RatPose& pose) {
+    // The crest sweeps back, as if blown by the run.
+    const QPainterPath crest = polygonShape({{61.5, 20.0},
+                                             {55.8, 12.6},
+                                             {63.2, 15.6},
+                                             {59.8, 7.4},
+                                             {66.6, 13.4},
+                                             {65.0, 4.2},
+                                             {70.6, 12.4},
+                                             {71.0, 3.4},
+                                             {74.6, 12.6},
+                                             {77.0, 5.6},
+                                             {78.8, 13.8},
+                                             {72.0, 17.0}});
+    QLinearGradient dye(0, 3, 0, 16);
+    dye.setColorAt(0, QColor(206, 110, 255));
+    dye.setColorAt(1, QColor(112, 24, 170));
+    drawInked(painter, headSpace(pose).map(crest), dye, QColor(54, 10, 84), 0.7);
+}
+
+void drawBackSpikes(QPainter& painter, const RatLook&, const RatPose& pose) {
+    const QTransform torso = torsoSpace(pose);
+    const qreal rx = pose.torsoRadii.width();
+    const qreal ry = pose.torsoRadii.height();
+    QLinearGradient fire(0, pose.torsoCentre.y() - ry - 6, 0, pose.torsoCentre.y() - ry + 2);
+    fire.setColorAt(0, QColor(255, 196, 60));
+    fire.setColorAt(1, QColor(226, 96, 10));
+    // Spikes stand out along the back from the haunch to the shoulders, largest
+    // in the middle, each leaning back like a fin.
+    constexpr std::array<qreal, 6> kAngles{200, 220, 240, 260, 280, 300};
+    constexpr std::array<qreal, 6> kHeights{3.6, 4.8, 5.6, 5.6, 4.8, 3.8};
+    for (std::size_t i = 0; i < kAngles.size(); ++i) {
+        const qreal a = kAngles[i] * std::numbers::pi / 180;
+        const qreal spread = 7 * std::numbers::pi / 180;
+        const auto onBack = [&](qreal angle, qreal inset) {
+            return QPointF((rx - inset) * std::cos(angle), (ry - inset) * std::sin(angle));
+        };
+        const QPointF normal =
+            QPointF(std::cos(a) / rx, std::sin(a) / ry) / std::hypot(std::cos(a) / rx, std::sin(a) / ry);
+        const QPointF tip = onBack(a, 0) + kHeights[i] * normal + QPointF(-2.2, 0);
+        const QPainterPath spike = polygonShape({onBack(a - spread, 1.5), tip, onBack(a + spread, 1.5)});
+        drawInked(painter, torso.map(spike), fire, QColor(90, 30, 0), 0.7);
+    }
+}
+
+void drawArmourBands(QPainter& painter, const RatLook& look, const RatPose& pose) {
+    const QTransform torso = torsoSpace(pose);
+    const qreal length = pose.torsoRadii.width();
+    const qreal height = pose.torsoRadii.height();
+    painter.save();
+    painter.setClipPath(bodyOutline(look, pose));
+    for (const qreal x : {-0.55, -0.15, 0.25, 0.62}) {
+        QPainterPath seam;
+        seam.moveTo(x * length + 1.2, -height - 1);
+        seam.quadTo(x * length - 1.6, 0, x * length + 1.2, height + 1);
+        painter.strokePath(torso.map(seam), QPen(QColor(8, 8, 12), 1.2));
+        painter.strokePath(torso.map(seam).translated(0.9, 0), QPen(QColor(120, 122, 140, 170), 0.6));
+    }
+    QPainterPath thighPlate;
+    thighPlate.addEllipse(pose.haunchCentre, pose.haunchRadii.width() - 2.4, pose.haunchRadii.height() - 2.4);
+    painter.strokePath(thighPlate, QPen(QColor(120, 122, 140, 170), 0.7));
+    painter.restore();
+}
+
+void drawSteelSnout(QPainter& painter, const RatLook& look, const RatPose& pose) {
+    QPainterPath front;
+    front.moveTo(81.6, 10);
+    front.quadTo(79.6, 21, 82.4, 33);
+    front.lineTo(96, 33);
+    front.lineTo(96, 10);
+    front.closeSubpath();
+    const QPainterPath snout = clippedTo(headSpace(pose).map(front), headShape(pose, look.build));
+    QLinearGradient steel(0, 16, 0, 30);
+    steel.setColorAt(0, QColor(196, 198, 206));
+    steel.setColorAt(1, QColor(112, 114, 124));
+    drawInked(painter, snout, steel, QColor(20, 20, 26), 0.6);
+}
+
+void drawFang(QPainter& painter, const RatLook&, const RatPose& pose) {
+    const QPainterPath fang = polygonShape({{81.6, 27.3}, {85.2, 26.2}, {83.8, 31.6}});
+    drawInked(painter, headSpace(pose).map(fang), Qt::white, QColor(30, 60, 30), 0.55);
+}
+
+void drawPlateSeams(QPainter& painter, const RatLook& look, const RatPose& pose) {
+    const QTransform torso = torsoSpace(pose);
+    const qreal length = pose.torsoRadii.width();
+    const qreal height = pose.torsoRadii.height();
+    const QPen seamPen(QColor(60, 64, 70), 0.7);
+    painter.save();
+    painter.setClipPath(bodyOutline(look, pose));
+    QPainterPath seams;
+    seams.moveTo(-0.32 * length, -height);
+    seams.lineTo(-0.4 * length, height);
+    seams.moveTo(0.3 * length, -height);
+    seams.lineTo(0.22 * length, height);
+    seams.moveTo(-0.36 * length, 0.2 * height);
+    seams.lineTo(0.26 * length, 0.2 * height);
+    painter.strokePath(torso.map(seams), seamPen);
+    QPainterPath cheek;
+    cheek.moveTo(74.5, 12.8);
+    cheek.lineTo(71.0, 21.5);
+    cheek.lineTo(73.5, 29.6);
+    painter.strokePath(headSpace(pose).map(cheek), seamPen);
+    painter.restore();
+    for (const QPointF rivet : {QPointF(-0.22, -0.5), QPointF(0.12, -0.5), QPointF(-0.22, 0.48),
+                                QPointF(0.12, 0.48), QPointF(0.5, -0.2), QPointF(0.5, 0.4)}) {
+        const QPointF at = torso.map(QPointF(rivet.x() * length, rivet.y() * height));
+        painter.fillPath(ellipseShape(at, {0.6, 0.6}), QColor(70, 74, 80));
+        painter.fillPath(ellipseShape(at + QPointF(-0.2, -0.2), {0.25, 0.25}), QColor(230, 232, 236));
+    }
+}
+
+void drawHipJoint(QPainter& painter, const RatLook&, const RatPose& pose) {
+    const QPointF hub = pose.haunchCentre + QPointF(0.5, 0.5);
+    QRadialGradient disc(hub + QPointF(-1.2, -1.2), 5.2);
+    disc.setColorAt(0, QColor(226, 228, 234));
+    disc.setColorAt(1, QColor(100, 104, 112));
+    drawInked(painter, ellipseShape(hub, {4.4, 4.4}), disc, QColor(30, 32, 38), 0.7);
+    painter.strokePath(ellipseShape(hub, {2.7, 2.7}), QPen(QColor(70, 72, 80), 0.6));
+    drawInked(painter, ellipseShape(hub, {1.3, 1.3}), QColor(200, 40, 36), QColor(40, 10, 10), 0.45);
+    for (int i = 0; i < 6; ++i) {
+        const qreal a = i * std::numbers::pi / 3 + 0.3;
+        painter.fillPath(ellipseShape(hub + 3.55 * QPointF(std::cos(a), std::sin(a)), {0.38, 0.38}),
+                         QColor(50, 52, 60));
+    }
+}
+
+// The blotches sit at fixed places on the torso and head, so they move with
+// the rat from frame to frame instead of crawling over it.
+void drawMottles(QPainter& painter, const RatLook& look, const RatPose& pose) {
+    struct Blotch {
+        QPointF centre; // in units of the torso's radii
+        QSizeF radii;
+        bool dark;
+    };
+    constexpr std::array<Blotch, 6> kTorsoBlotches{{
+        {{-0.7, -0.35}, {3.2, 2.4}, true},
+        {{-0.1, -0.55}, {3.6, 2.2}, false},
+        {{0.45, -0.15}, {2.8, 2.6}, true},
+        {{0.05, 0.55}, {4.0, 2.0}, true},
+        {{0.75, 0.45}, {2.2, 1.6}, false},
+        {{-0.45, 0.6}, {2.4, 1.8}, false},
+    }};
+    const QColor dark(84, 112, 62, 200);
+    const QColor pale(176, 196, 130, 200);
+    const QTransform torso = torsoSpace(pose);
+    painter.save();
+    painter.setClipPath(bodyOutline(look, pose));
+    for (const Blotch& blotch : kTorsoBlotches) {
+        const QPointF at(blotch.centre.x() * pose.torsoRadii.width(),
+                         blotch.centre.y() * pose.torsoRadii.height());
+        painter.fillPath(torso.map(ellipseShape(at, blotch.radii, 20)), blotch.dark ? dark : pale);
+    }
+    const QTransform head = headSpace(pose);
+    painter.fillPath(head.map(ellipseShape({70.0, 24.5}, {3.0, 2.2}, -15)), dark);
+    painter.fillPath(head.map(ellipseShape({82.0, 20.5}, {2.0, 1.4}, 20)), pale);
+    painter.fillPath(head.map(ellipseShape({74.5, 14.6}, {2.2, 1.3}, 0)), dark);
+    painter.restore();
+}
+
+void drawBrownPatch(QPainter& painter, const RatLook&, const RatPose& pose) {
+    const qreal length = pose.torsoRadii.width();
+    const qreal height = pose.torsoRadii.height();
+    QPainterPath patch;
+    patch.moveTo(-0.1 * length, -0.35 * height);
+    patch.cubicTo(0.2 * length, -0.5 * height, 0.4 * length, -0.1 * height, 0.32 * length, 0.25 * height);
+    patch.cubicTo(0.25 * length, 0.6 * height, -0.05 * length, 0.5 * height, -0.15 * length, 0.3 * height);
+    patch.cubicTo(-0.25 * length, 0.1 * height, -0.3 * length, -0.25 * height, -0.1 * length, -0.35 * height);
+    const QPainterPath placed = torsoSpace(pose).map(patch);
+    QRadialGradient earth(placed.boundingRect().center() + QPointF(-1, -1), 5.5);
+    earth.setColorAt(0, QColor(150, 102, 58));
+    earth.setColorAt(1, QColor(106, 68, 36));
+    drawInked(painter, placed, earth, QColor(50, 30, 14), 0.55);
+    // Coarse stitches hold the patch on.
+    const QPen thread(QColor(40, 26, 14), 0.55, Qt::SolidLine, Qt::RoundCap);
+    painter.setPen(thread);
+    for (int i = 0; i < 9; ++i) {
+        const qreal t = i / 9.0;
+        const QPointF edge = placed.pointAtPercent(t);
+        const qreal angle = placed.angleAtPercent(t) * std::numbers::pi / 180;
+        const QPointF across(std::sin(angle) * 0.9, std::cos(angle) * 0.9);
+        painter.drawLine(edge - across, edge + across);
+    }
+}
+
+void drawGlowingEye(QPainter& painter, const RatLook&, const RatPose& pose) {
+    const QPointF eye = headSpace(pose).map(kEyeCentre);
+    QRadialGradient light(eye, 5.5);
+    light.setColorAt(0, QColor(255, 70, 30, 230));
+    light.setColorAt(0.45, QColor(255, 40, 20, 110));
+    light.setColorAt(1, QColor(255, 30, 20, 0));
+    painter.fillPath(ellipseShape(eye, {5.5, 5.5}), light);
+}
+
+struct ExtraDrawing {
+    Extra extra;
+    ExtraLayer layer;
+    void (*draw)(QPainter&, const RatLook&, const RatPose&);
+};
+
+constexpr std::array<ExtraDrawing, 15> kExtraDrawings{{
+    {Extra::Glow, ExtraLayer::Halo, drawGlow},
+    {Extra::BackSpikes, ExtraLayer::BehindBody, drawBackSpikes},
+    {Extra::Mohawk, ExtraLayer::BehindBody, drawMohawk},
+    {Extra::ArmourBands, ExtraLayer::OnBody, drawArmourBands},
+    {Extra::PlateSeams, ExtraLayer::OnBody, drawPlateSeams},
+    {Extra::Mottles, ExtraLayer::OnBody, drawMottles},
+    {Extra::BrownPatch, ExtraLayer::OnBody, drawBrownPatch},
+    {Extra::Harness, ExtraLayer::OnBody, drawHarness},
+    {Extra::SteelSnout, ExtraLayer::OnHead, drawSteelSnout},
+    {Extra::GlowingEye, ExtraLayer::OnHead, drawGlowingEye},
+    {Extra::HipJoint, ExtraLayer::Front, drawHipJoint},
+    {Extra::Fang, ExtraLayer::Front, drawFang},
+    {Extra::Goggles, ExtraLayer::Front, drawGoggles},
+    {Extra::Antenna, ExtraLayer::Front, drawAntenna},
+    {Extra::Crown, ExtraLayer::Front, drawCrown},
+}};
+
+} // namespace
+
+void drawExtras(QPainter& painter, const RatLook& look, const RatPose& pose, ExtraLayer layer) {
+    for (const ExtraDrawing& drawing : kExtraDrawings) {
+        if (drawing.layer == layer && look.extras.has(drawing.extra))
+            drawing.draw(painter, look, pose);
+    }
+}
+
+} // namespace wdx

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pictures/rats/RatLooks.h"
+#include "pictures/rats/RatPose.h"
+
+class QPainter;
+
+namespace wdx {
+
+// Where in the drawing of a rat an extra goes: a glow lies under everything,
+// spikes grow out from behind the back, armour and patches lie on the fur,
+// a steel snout lies under the eye, and crowns and goggles sit on top.
+enum class ExtraLayer { Halo, BehindBody, OnBody, OnHead, Front };
+
+// Draws those of the look's extras that belong to the layer.
+void drawExtras(QPainter& painter, const RatLook& look, const RatPose& pose, ExtraLayer layer);
+
+} // namespace wdx

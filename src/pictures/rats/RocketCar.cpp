@@ -1,0 +1,166 @@
+#include "pictures/rats/RocketCar.h"
+
+#include "pictures/rats/InkedShapes.h"
+#include "pictures/rats/RatHead.h"
+#include "pictures/rats/RatShapes.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <array>
+
+namespace wdx {
+namespace {
+
+const QColor kCarInk(24, 30, 48);
+
+// One jet of flame out of a nozzle, pointing back: an outer orange tongue, a
+// yellow core and a white-hot root.
+struct Flame {
+    QPointF mouth;
+    qreal length;
+    qreal width;
+    qreal lick; // how far the tip swings up (negative) or down
+};
+
+// The only difference between the two frames: long steady jets, then short
+// ragged ones, so the car seems to roar while it races.
+constexpr std::array<std::array<Flame, 2>, 2> kFlames{{
+    {{{{11.6, 27.6}, 11.0, 2.7, -0.6}, {{11.6, 33.0}, 10.5, 2.5, 0.8}}},
+    {{{{11.6, 27.6}, 5.5, 3.3, 1.6}, {{11.6, 33.0}, 7.0, 3.1, -1.8}}},
+}};
+
+QPainterPath tongue(const Flame& flame, qreal scale) {
+    const qreal length = flame.length * scale;
+    const qreal width = flame.width * scale;
+    const QPointF tip = flame.mouth + QPointF(-length, flame.lick * scale);
+    QPainterPath path;
+    path.moveTo(flame.mouth + QPointF(0.6, -width));
+    path.cubicTo(flame.mouth + QPointF(-length * 0.45, -width * 1.25),
+                 tip + QPointF(length * 0.2, -width * 0.2), tip);
+    path.cubicTo(tip + QPointF(length * 0.25, width * 0.3),
+                 flame.mouth + QPointF(-length * 0.45, width * 1.25), flame.mouth + QPointF(0.6, width));
+    path.closeSubpath();
+    return path;
+}
+
+void drawFlame(QPainter& painter, const Flame& flame) {
+    painter.fillPath(tongue(flame, 1.0), QColor(250, 120, 20));
+    painter.fillPath(tongue(flame, 0.68), QColor(255, 196, 40));
+    painter.fillPath(tongue(flame, 0.36), QColor(255, 250, 214));
+}
+
+QPainterPath carBody() {
+    QPainterPath body;
+    body.moveTo(14.5, 24.0);
+    body.lineTo(60.0, 24.0);
+    body.cubicTo(74.0, 24.0, 86.0, 27.5, 91.5, 31.0);
+    body.cubicTo(86.0, 35.0, 74.0, 37.0, 60.0, 37.0);
+    body.lineTo(14.5, 37.0);
+    body.quadTo(12.5, 30.5, 14.5, 24.0);
+    body.closeSubpath();
+    return body;
+}
+
+void drawWheel(QPainter& painter, QPointF hub) {
+    drawInked(painter, ellipseShape(hub, {4.3, 4.3}), QColor(40, 40, 44), QColor(10, 10, 12), 0.6);
+    drawInked(painter, ellipseShape(hub, {1.9, 1.9}), QColor(196, 200, 208), QColor(60, 62, 70), 0.4);
+}
+
+// The driver sits with its chest behind the dashboard and its head high, nose
+// into the wind; its head is the furry rat's head, a little smaller.
+constexpr RatPose kDriverPose{
+    .torsoCentre = {46, 22},
+    .torsoRadii = {9, 7},
+    .torsoTilt = -10,
+    .haunchCentre = {40, 24},
+    .haunchRadii = {5, 5},
+    .chestCentre = {51, 21},
+    .chestRadii = {5, 5.5},
+    .headShift = {0, 0},
+    .headTilt = 0,
+    .nearFore = {},
+    .farFore = {},
+    .nearHind = {},
+    .farHind = {},
+    .tail = {},
+};
+
+void drawDriver(QPainter& painter, const RatLook& look) {
+    const RatColours colours = ratColours(look, Finish::Shaded);
+    const QBrush fur = furBrush(colours, look, kDriverPose, Finish::Shaded);
+    drawInked(painter, Pieces{torsoShape(kDriverPose, look.build), chestShape(kDriverPose, look.build)}, fur,
+              colours.ink);
+    QTransform seat;
+    seat.translate(51, 16.5);
+    seat.scale(0.74, 0.74);
+    seat.translate(-kNeckPivot.x(), -kNeckPivot.y());
+    painter.save();
+    painter.setTransform(seat, true);
+    drawInked(painter, headShape(ratPose(Stride::Stretched), look.build), fur, colours.ink);
+    drawEar(painter, look, ratPose(Stride::Stretched), colours, Finish::Shaded);
+    drawEye(painter, look, ratPose(Stride::Stretched), colours, Finish::Shaded);
+    drawSnout(painter, look, ratPose(Stride::Stretched), colours, Finish::Shaded);
+    painter.restore();
+    // A paw on the steering wheel.
+    painter.strokePath(ellipseShape({60.5, 22.5}, {2.4, 2.4}, 0), QPen(QColor(30, 30, 36), 1.1));
+    drawInked(painter, taperedSegment({53, 23}, 1.9, {59.5, 21.5}, 1.3), colours.fur, colours.ink);
+    drawInked(painter, ellipseShape({60.0, 21.3}, {1.3, 1.1}), colours.tail, colours.tailInk, 0.5);
+}
+
+void drawCar(QPainter& painter) {
+    // The fin and its beacon stand behind the body.
+    QPainterPath fin;
+    fin.moveTo(15.0, 25.0);
+    fin.lineTo(13.0, 14.0);
+    fin.quadTo(17.0, 14.5, 20.0, 18.0);
+    fin.lineTo(26.0, 25.0);
+    fin.closeSubpath();
+    drawInked(painter, fin, QColor(216, 40, 40), kCarInk, 0.7);
+    const QPointF beacon(15.6, 11.6);
+    QRadialGradient light(beacon, 6.0);
+    light.setColorAt(0, QColor(255, 60, 40, 170));
+    light.setColorAt(1, QColor(255, 60, 40, 0));
+    painter.fillPath(ellipseShape(beacon, {6.0, 6.0}), light);
+    drawInked(painter, ellipseShape(beacon, {2.3, 2.0}), QColor(255, 40, 30), QColor(90, 0, 0), 0.6);
+    painter.fillPath(ellipseShape(beacon + QPointF(-0.7, -0.6), {0.7, 0.5}), QColor(255, 220, 210));
+
+    // Nozzles at the back, under the flames' roots.
+    for (const qreal y : {27.6, 33.0}) {
+        QPainterPath nozzle;
+        nozzle.addRoundedRect(QRectF(11.0, y - 2.2, 5.0, 4.4), 1.0, 1.0);
+        drawInked(painter, nozzle, QColor(110, 114, 124), kCarInk, 0.6);
+    }
+
+    const QPainterPath body = carBody();
+    QLinearGradient paint(0, 24, 0, 37);
+    paint.setColorAt(0, QColor(120, 180, 250));
+    paint.setColorAt(0.45, QColor(40, 110, 220));
+    paint.setColorAt(1, QColor(20, 60, 150));
+    drawInked(painter, body, paint, kCarInk);
+    QPainterPath stripe;
+    stripe.addRect(QRectF(12, 29.2, 82, 1.8));
+    painter.fillPath(clippedTo(stripe, body), QColor(255, 255, 255, 220));
+    QPainterPath screen;
+    screen.moveTo(62.0, 24.0);
+    screen.lineTo(66.5, 18.5);
+    screen.lineTo(68.5, 19.0);
+    screen.lineTo(66.5, 24.0);
+    screen.closeSubpath();
+    drawInked(painter, screen, QColor(190, 230, 250, 170), kCarInk, 0.5);
+
+    drawWheel(painter, {26.0, 37.5});
+    drawWheel(painter, {72.0, 37.0});
+}
+
+} // namespace
+
+void drawRocketCar(QPainter& painter, const RatLook& look, Stride stride) {
+    for (const Flame& flame : kFlames[stride == Stride::Stretched ? 0 : 1])
+        drawFlame(painter, flame);
+    drawDriver(painter, look);
+    drawCar(painter);
+}
+
+} // namespace wdx
