@@ -4,7 +4,7 @@ namespace wdx {
 
 class MainForm;
 
-// Sets the handlers of the picks, stakes, race start and settlement.
+// Sets the handlers of the picks, stakes and race start.
 void attachWagering(MainForm& main);
 
 } // namespace wdx
