@@ -20,9 +20,9 @@ constexpr Rgb kDarkRed{192, 0, 0};
 constexpr Rgb kDarkBlue{0, 0, 192};
 constexpr Rgb kTeal{0, 128, 128};
 
-constexpr unsigned kBox = Opaque | Centred;          // a black box with centred white text
-constexpr unsigned kLineUpBox = Opaque | Border;     // the line-up panel's bordered boxes
-constexpr unsigned kDimButton = Disabled;            // a picture button before the first line-up
+constexpr unsigned kBox = Opaque | Centred;      // a black box with centred white text
+constexpr unsigned kLineUpBox = Opaque | Border; // the line-up panel's bordered boxes
+constexpr unsigned kDimButton = Disabled;        // a picture button before the first line-up
 constexpr unsigned kChip = Border | Disabled;
 
 // clang-format off
@@ -153,10 +153,14 @@ constexpr std::array<TimerSpec, 8> kMainTimers{{
 
 } // namespace
 
-const Form::WindowSpec kMainWindow{"WDX", 11610, 7620, kWindowColour, Form::Border::FixedSingle,
-                                   Form::Placement::CentreOfScreen};
+const Form::WindowSpec kMainWindow{
+    "WDX", 11610, 7620, kWindowColour, Form::Border::FixedSingle, Form::Placement::CentreOfScreen};
 
-std::span<const ControlSpec> mainLayout() { return kMainLayout; }
-std::span<const TimerSpec> mainTimers() { return kMainTimers; }
+std::span<const ControlSpec> mainLayout() {
+    return kMainLayout;
+}
+std::span<const TimerSpec> mainTimers() {
+    return kMainTimers;
+}
 
 } // namespace wdx

@@ -11,7 +11,9 @@
 namespace wdx {
 namespace {
 
-bool has(const ControlSpec& spec, unsigned flag) { return (spec.flags & flag) != 0; }
+bool has(const ControlSpec& spec, unsigned flag) {
+    return (spec.flags & flag) != 0;
+}
 
 QString textOf(const ControlSpec& spec) {
     return QString::fromUtf8(spec.text.data(), static_cast<qsizetype>(spec.text.size()));
@@ -58,14 +60,14 @@ std::unique_ptr<Control> makeControl(Form& form, const ControlSpec& spec,
         control = makeLabel(form, spec);
         break;
     case Kind::Shape:
-        control = std::make_unique<Shape>(form, std::string(spec.name), spec.z, spec.left, spec.top, spec.width,
-                                          spec.height, spec.colour,
-                                          has(spec, look::Rounded) ? Shape::Corners::Rounded : Shape::Corners::Square,
-                                          has(spec, look::Borderless) ? Shape::Frame::None : Shape::Frame::Thick);
+        control = std::make_unique<Shape>(
+            form, std::string(spec.name), spec.z, spec.left, spec.top, spec.width, spec.height, spec.colour,
+            has(spec, look::Rounded) ? Shape::Corners::Rounded : Shape::Corners::Square,
+            has(spec, look::Borderless) ? Shape::Frame::None : Shape::Frame::Thick);
         break;
     case Kind::Line:
-        control = std::make_unique<Line>(form, std::string(spec.name), spec.z, spec.left, spec.top, spec.x2, spec.y2,
-                                         spec.colour, spec.lineWidth,
+        control = std::make_unique<Line>(form, std::string(spec.name), spec.z, spec.left, spec.top, spec.x2,
+                                         spec.y2, spec.colour, spec.lineWidth,
                                          has(spec, look::Dotted) ? Line::Dash::Dotted : Line::Dash::Solid);
         break;
     }

@@ -17,8 +17,8 @@ inline constexpr unsigned Border = 1u << 2;    // a one-pixel black border
 inline constexpr unsigned Stretched = 1u << 3; // a picture fills its control
 inline constexpr unsigned Hidden = 1u << 4;
 inline constexpr unsigned Disabled = 1u << 5;
-inline constexpr unsigned Rounded = 1u << 6;  // a shape with rounded corners
-inline constexpr unsigned Dotted = 1u << 7;   // a dotted line
+inline constexpr unsigned Rounded = 1u << 6;    // a shape with rounded corners
+inline constexpr unsigned Dotted = 1u << 7;     // a dotted line
 inline constexpr unsigned Borderless = 1u << 8; // a shape without its thick border
 } // namespace look
 

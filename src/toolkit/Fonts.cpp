@@ -21,16 +21,11 @@ void warnOnce(bool& warned, const char* message) {
     std::fprintf(stderr, "whiskerdash: %s\n", message);
 }
 
-// MS Sans Serif ships as bitmap strikes of 13, 16 and 20 pixel cells, which
-// serve 8.25, 9.75 and 12 pt at 96 dpi.
-int sansSerifStrikeFor(double points) {
-    if (std::abs(points - 8.25) < 0.01)
-        return 13;
-    if (std::abs(points - 9.75) < 0.01)
-        return 16;
-    if (std::abs(points - 12.0) < 0.01)
-        return 20;
-    return 0;
+// MS Sans Serif comes as a bitmap face whose one strike Qt can use has a
+// 13-pixel cell: the default 8.25 pt at 96 dpi, drawn one device pixel a font
+// pixel. Other sizes, and screens that scale, take the scalable stand-in.
+int sansSerifStrikeFor(double points, qreal devicePixelRatio) {
+    return std::abs(points - 8.25) < 0.01 && devicePixelRatio == 1.0 ? 13 : 0;
 }
 
 bool sansSerifAvailable() {
@@ -66,11 +61,13 @@ QFont arialFont(double points) {
 
 } // namespace
 
-int pixelSizeFor(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int pixelSizeFor(double points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
-QFont fontFor(const FontSpec& spec) {
+QFont fontFor(const FontSpec& spec, qreal devicePixelRatio) {
     QFont font;
-    const int strike = spec.face == Face::MsSansSerif ? sansSerifStrikeFor(spec.points) : 0;
+    const int strike = spec.face == Face::MsSansSerif ? sansSerifStrikeFor(spec.points, devicePixelRatio) : 0;
     if (strike != 0 && sansSerifAvailable()) {
         font = QFont(kSansSerifFamily);
         font.setPixelSize(strike);

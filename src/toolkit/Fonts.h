@@ -19,9 +19,10 @@ struct FontSpec {
 // whatever the desktop's font setting; 8.25 pt is 11 px.
 int pixelSizeFor(double points);
 
-// The Qt font for a layout font. Arial is served by a face of the same metrics;
-// MS Sans Serif by its bitmap strikes where one fits and a plain sans elsewhere.
-// A missing face is reported once on standard error and replaced by a close one.
-QFont fontFor(const FontSpec& spec);
+// The Qt font for a layout font, drawn at a device pixel ratio. Arial is served
+// by a face of the same metrics; MS Sans Serif by its bitmap strike where one
+// fits and by the same scalable face elsewhere. A missing face is reported once
+// on standard error and replaced by a close one.
+QFont fontFor(const FontSpec& spec, qreal devicePixelRatio = 1.0);
 
 } // namespace wdx

@@ -34,9 +34,11 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const ControlSpec& spec : controls)
         m_controls.push_back(makeControl(*this, spec, pictures));
-    std::stable_sort(m_controls.begin(), m_controls.end(), [](const auto& a, const auto& b) { return a->z() < b->z(); });
+    std::stable_sort(m_controls.begin(), m_controls.end(),
+                     [](const auto& a, const auto& b) { return a->z() < b->z(); });
     for (const TimerSpec& spec : timers)
-        m_timers.push_back(std::make_unique<Timer>(scheduler, std::string(spec.name), spec.periodMs, spec.enabled));
+        m_timers.push_back(
+            std::make_unique<Timer>(scheduler, std::string(spec.name), spec.periodMs, spec.enabled));
 }
 
 Form::~Form() = default;
@@ -96,7 +98,9 @@ void Form::showWindow() {
     activateWindow();
 }
 
-void Form::invalidate(const QRectF& area) { update(area.toAlignedRect().adjusted(-1, -1, 1, 1)); }
+void Form::invalidate(const QRectF& area) {
+    update(area.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
 
 void Form::paintControls(QPainter& painter, const QRectF& area) const {
     painter.fillRect(area, m_background);

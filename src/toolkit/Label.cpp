@@ -18,6 +18,14 @@ void Label::setText(const QString& text) {
         onChange();
 }
 
+const QFont& Label::fontAt(qreal devicePixelRatio) const {
+    if (devicePixelRatio == 1.0)
+        return m_font;
+    if (!m_scaledFont)
+        m_scaledFont = fontFor(m_look.font, devicePixelRatio);
+    return *m_scaledFont;
+}
+
 void Label::paint(QPainter& painter) const {
     const QRectF area = snapToDevicePixels(painter, box());
     if (m_look.ground == Ground::Opaque)
@@ -27,7 +35,7 @@ void Label::paint(QPainter& painter) const {
         const QRectF textArea = bordered ? area.adjusted(1, 1, -1, -1) : area;
         painter.save();
         painter.setClipRect(textArea, Qt::IntersectClip);
-        painter.setFont(m_font);
+        painter.setFont(fontAt(painter.device()->devicePixelRatioF()));
         painter.setPen(m_look.text.toColor());
         const int align = m_look.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
         painter.drawText(textArea, align | Qt::AlignTop | Qt::TextWordWrap, m_text);

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QString>
 
+#include <optional>
+
 namespace wdx {
 
 // A line of text in a box. Text starts at the top, aligned left or centred,
@@ -33,15 +35,17 @@ public:
     // Writing the text runs the change handler at once, inside the write.
     void setText(const QString& text);
 
-    const QFont& font() const { return m_font; }
     bool takesClicks() const override { return true; }
     void paint(QPainter& painter) const override;
 
     std::function<void()> onChange;
 
 private:
+    const QFont& fontAt(qreal devicePixelRatio) const;
+
     Look m_look;
     QFont m_font;
+    mutable std::optional<QFont> m_scaledFont;
     QString m_text;
 };
 

@@ -29,7 +29,8 @@ QRectF lineArea(int x1, int y1, int x2, int y2, int width) {
 
 Line::Line(Form& form, std::string name, int z, int x1, int y1, int x2, int y2, Rgb colour, int widthPixels,
            Dash dash)
-    : Control(form, std::move(name), z, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)),
+    : Control(form, std::move(name), z, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1),
+              std::abs(y2 - y1)),
       m_area(lineArea(x1, y1, x2, y2, widthPixels)), m_colour(colour), m_dash(dash) {}
 
 void Line::paint(QPainter& painter) const {

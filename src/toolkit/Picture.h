@@ -14,7 +14,8 @@ public:
     enum class Fit { Natural, Stretched };
     enum class Frame { None, Border };
 
-    Picture(Form& form, std::string name, int z, int left, int top, int width, int height, Fit fit, Frame frame);
+    Picture(Form& form, std::string name, int z, int left, int top, int width, int height, Fit fit,
+            Frame frame);
 
     const Artwork* picture() const { return m_picture; }
     void setPicture(const Artwork* picture);

@@ -12,7 +12,8 @@ QRectF snapToDevicePixels(const QPainter& painter, const QRectF& logical) {
     auto snap = [ratio](qreal v) { return std::round(v * ratio) / ratio; };
     const qreal left = snap(logical.left());
     const qreal top = snap(logical.top());
-    return {left, top, snap(logical.left() + logical.width()) - left, snap(logical.top() + logical.height()) - top};
+    return {left, top, snap(logical.left() + logical.width()) - left,
+            snap(logical.top() + logical.height()) - top};
 }
 
 void drawPixelFrame(QPainter& painter, const QRectF& rect, qreal width, const QColor& colour) {

@@ -12,8 +12,8 @@ public:
     enum class Corners { Square, Rounded };
     enum class Frame { None, Thick };
 
-    Shape(Form& form, std::string name, int z, int left, int top, int width, int height, Rgb fill, Corners corners,
-          Frame frame);
+    Shape(Form& form, std::string name, int z, int left, int top, int width, int height, Rgb fill,
+          Corners corners, Frame frame);
 
     Rgb fill() const { return m_fill; }
     void setFill(Rgb fill);

@@ -9,7 +9,8 @@ namespace wdx {
 
 class VirtualTime::VirtualSlot final : public Scheduler::Slot {
 public:
-    VirtualSlot(VirtualTime& time, Timer& timer, std::uint64_t order) : time(time), timer(timer), order(order) {
+    VirtualSlot(VirtualTime& time, Timer& timer, std::uint64_t order)
+        : time(time), timer(timer), order(order) {
         time.m_slots.push_back(this);
     }
     ~VirtualSlot() override { std::erase(time.m_slots, this); }

@@ -1,6 +1,8 @@
 #include "pictures/PictureStore.h"
 #include "support/GameFixture.h"
 
+#include <QPainter>
+
 namespace wdx::test {
 namespace {
 
@@ -44,16 +46,16 @@ TEST_F(LayoutPixels, TheFinishLineShowsOnlyOnTheTrackUnderTheLaneLines) {
 }
 
 TEST_F(LayoutPixels, RunnersAreDrawnUnderEverythingElse) {
-    const Artwork& frame = storedPicture("r1a");
-    main().rat1.setPicture(&frame);
+    const Artwork solid(QSize(94, 43), [](QPainter& p) { p.fillRect(0, 0, 94, 43, Qt::black); });
+    main().rat1.setPicture(&solid);
     main().rat1.setLeft(9600);
-    QImage image = screen();
-    EXPECT_EQ(image.pixelColor(640, 100), kRedLine) << "a runner at the finish stands under the line";
-
-    main().rat2.setPicture(&frame);
+    main().rat2.setPicture(&solid);
     main().rat2.setLeft(0);
-    image = screen();
-    EXPECT_EQ(image.pixelColor(3, 140), QColor(Qt::white)) << "the lane number's box covers the runner";
+    const QImage image = screen();
+    EXPECT_EQ(image.pixelColor(640, 100), kRedLine) << "a runner at the finish stands under the line";
+    EXPECT_EQ(image.pixelColor(641, 100), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(12, 158), QColor(Qt::white)) << "the lane number's box covers the runner";
+    EXPECT_EQ(image.pixelColor(20, 158), QColor(Qt::black));
 }
 
 TEST_F(LayoutPixels, ShowsTheLitAndDimButtonPicturesAtTheirPlaces) {

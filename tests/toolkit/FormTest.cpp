@@ -1,5 +1,5 @@
-#include "toolkit/Artwork.h"
 #include "toolkit/Form.h"
+#include "toolkit/Artwork.h"
 #include "toolkit/Label.h"
 #include "toolkit/Picture.h"
 #include "toolkit/VirtualTime.h"
@@ -131,7 +131,8 @@ TEST_F(FormTest, StaysSharpAtDevicePixelRatioTwo) {
     const QImage image = form.render(2.0);
     EXPECT_EQ(image.size(), QSize(400, 400));
     EXPECT_EQ(image.pixelColor(80, 153), QColor(Qt::white));
-    EXPECT_EQ(image.pixelColor(80, 154), QColor(Qt::black)) << "the rectangle's border starts on a device pixel";
+    EXPECT_EQ(image.pixelColor(80, 154), QColor(Qt::black))
+        << "the rectangle's border starts on a device pixel";
 }
 
 } // namespace

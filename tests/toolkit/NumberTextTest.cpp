@@ -10,8 +10,14 @@ TEST(NumberText, WritesWholeNumbersWithoutExponentPointOrSeparator) {
         double value;
         const char* text;
     } cases[] = {
-        {0, "0"},       {200, "200"},  {-5, "-5"},        {7.9, "7"}, {-0.4, "0"}, {1e15, "1000000000000000"},
-        {-1e15, "-1000000000000000"}, {123456789012, "123456789012"},
+        {0, "0"},
+        {200, "200"},
+        {-5, "-5"},
+        {7.9, "7"},
+        {-0.4, "0"},
+        {1e15, "1000000000000000"},
+        {-1e15, "-1000000000000000"},
+        {123456789012, "123456789012"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(numberText(c.value), QString::fromLatin1(c.text)) << c.value;

@@ -1,5 +1,5 @@
-#include "toolkit/Timer.h"
 #include "toolkit/VirtualTime.h"
+#include "toolkit/Timer.h"
 
 #include <gtest/gtest.h>
 
