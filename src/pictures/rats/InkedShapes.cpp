@@ -12,9 +12,7 @@ namespace {
 constexpr qreal kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 // Qt measures arc angles counter-clockwise on the screen, where y grows down.
-qreal qtDegrees(qreal radians) {
-    return -radians * kDegreesPerRadian;
-}
+qreal qtDegrees(qreal radians) { return -radians * kDegreesPerRadian; }
 
 QRectF circleBox(QPointF centre, qreal radius) {
     return QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
@@ -89,9 +87,7 @@ QColor mix(const QColor& from, const QColor& to, qreal amountOfTo) {
                             blend(from.blueF(), to.blueF()), blend(from.alphaF(), to.alphaF()));
 }
 
-QColor inkFor(const QColor& fill) {
-    return mix(fill, QColor(26, 20, 28), 0.78);
-}
+QColor inkFor(const QColor& fill) { return mix(fill, QColor(26, 20, 28), 0.78); }
 
 void drawInked(QPainter& painter, const Pieces& pieces, const QBrush& fill, const QColor& ink,
                qreal inkWidth) {

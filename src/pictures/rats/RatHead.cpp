@@ -12,9 +12,7 @@ constexpr QSizeF kEyeRadii{2.0, 2.25};
 
 // Light eyes need a rim and a pupil to read as eyes at all; dark ones only a
 // glint.
-bool isPale(const QColor& eye) {
-    return eye.lightnessF() > 0.6;
-}
+bool isPale(const QColor& eye) { return eye.lightnessF() > 0.6; }
 
 void drawWhiskers(QPainter& painter, const QTransform& head, const QColor& ink) {
     constexpr QPointF kRoot{85.0, 23.6};

@@ -42,9 +42,7 @@ constexpr std::array<RatPose, 2> kPoses{{
 
 } // namespace
 
-const RatPose& ratPose(Stride stride) {
-    return kPoses[stride == Stride::Stretched ? 0 : 1];
-}
+const RatPose& ratPose(Stride stride) { return kPoses[stride == Stride::Stretched ? 0 : 1]; }
 
 QTransform headSpace(const RatPose& pose) {
     QTransform transform;

@@ -8,12 +8,14 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 
 namespace wdx {
 namespace {
 
 const QColor kCarInk(24, 30, 48);
+constexpr qreal kNozzleBore = 1.8;
 
 // One jet of flame out of a nozzle, pointing back: an outer orange tongue, a
 // yellow core and a white-hot root.
@@ -36,7 +38,9 @@ QPainterPath tongue(const Flame& flame, qreal scale) {
     const qreal width = flame.width * scale;
     const QPointF tip = flame.mouth + QPointF(-length, flame.lick * scale);
     QPainterPath path;
-    path.moveTo(flame.mouth + QPointF(0.6, -width));
+    // The root stays inside the nozzle; the flame swells only once it is out.
+    const qreal root = std::min(width, kNozzleBore);
+    path.moveTo(flame.mouth + QPointF(0.6, -root));
     path.cubicTo(flame.mouth + QPointF(-length * 0.45, -width * 1.25),
                  tip + QPointF(length * 0.2, -width * 0.2), tip);
     path.cubicTo(tip + QPointF(length * 0.25, width * 0.3),
@@ -126,12 +130,13 @@ void drawCar(QPainter& painter) {
     drawInked(painter, ellipseShape(beacon, {2.3, 2.0}), QColor(255, 40, 30), QColor(90, 0, 0), 0.6);
     painter.fillPath(ellipseShape(beacon + QPointF(-0.7, -0.6), {0.7, 0.5}), QColor(255, 220, 210));
 
-    // Nozzles at the back, under the flames' roots.
-    for (const qreal y : {27.6, 33.0}) {
-        QPainterPath nozzle;
-        nozzle.addRoundedRect(QRectF(11.0, y - 2.2, 5.0, 4.4), 1.0, 1.0);
-        drawInked(painter, nozzle, QColor(110, 114, 124), kCarInk, 0.6);
-    }
+    // One exhaust block holds both nozzles, so nothing of the flames' roots
+    // shows between them.
+    QPainterPath exhaust;
+    exhaust.addRoundedRect(QRectF(11.0, 25.0, 5.0, 10.6), 1.2, 1.2);
+    drawInked(painter, exhaust, QColor(110, 114, 124), kCarInk, 0.6);
+    for (const qreal y : {27.6, 33.0})
+        painter.fillPath(ellipseShape({11.6, y}, {0.8, kNozzleBore}), QColor(50, 40, 40));
 
     const QPainterPath body = carBody();
     QLinearGradient paint(0, 24, 0, 37);

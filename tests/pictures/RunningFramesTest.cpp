@@ -1,0 +1,135 @@
+#include "pictures/RunningFrames.h"
+#include "toolkit/Artwork.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace wdx {
+namespace {
+
+struct KindFrames {
+    std::string_view first;
+    std::string_view second;
+};
+
+constexpr std::array<KindFrames, 26> kTwoFrameKinds{{
+    {"r1a", "r1b"},         {"r2a", "r2b"},         {"r3a", "r3b"},           {"r4a", "r4b"},
+    {"r5a", "r5b"},         {"r6a", "r6b"},         {"r7a", "r7b"},           {"r8a", "r8b"},
+    {"r9a", "r9b"},         {"r10a", "r10b"},       {"r11a", "r11b"},         {"m1a", "m1b"},
+    {"m2a", "m2b"},         {"m3a", "m3b"},         {"albino1", "albino2"},   {"evil1", "evil2"},
+    {"astro1", "astro2"},   {"x1", "x2"},           {"gold1", "gold2"},       {"ganesh1", "ganesh2"},
+    {"shadow1", "shadow2"}, {"omega1a", "omega1b"}, {"monster1", "monster2"}, {"omega2a", "omega2b"},
+    {"corpse1", "corpse2"}, {"rocket1", "rocket2"},
+}};
+
+QImage drawn(const Artwork::Drawing& drawing, qreal devicePixelRatio = 1.0) {
+    return Artwork(kRunningFrameSize, drawing).image(devicePixelRatio).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage frame(std::string_view name, qreal devicePixelRatio = 1.0) {
+    return drawn([name](QPainter& painter) { drawRunningFrame(painter, name); }, devicePixelRatio);
+}
+
+std::vector<std::string_view> allFrameNames() {
+    std::vector<std::string_view> names{"phantom1"};
+    for (const KindFrames& kind : kTwoFrameKinds) {
+        names.push_back(kind.first);
+        names.push_back(kind.second);
+    }
+    return names;
+}
+
+bool isAllWhite(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The frames are drawn afresh for each screen's pixel ratio; at each one the
+// white ground must cover the whole picture, with no transparent pixel left for
+// the track to show through and white corners that meet the white track.
+TEST(RunningFrames, EveryFrameFillsItsPictureWithAnOpaqueWhiteGround) {
+    ASSERT_EQ(allFrameNames().size(), 53u);
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (const std::string_view name : allFrameNames()) {
+            SCOPED_TRACE(std::string(name) + " at ratio " + std::to_string(ratio));
+            const QImage image = Artwork(kRunningFrameSize, [name](QPainter& painter) {
+                                     drawRunningFrame(painter, name);
+                                 }).image(ratio);
+            ASSERT_EQ(image.size(), kRunningFrameSize * ratio);
+            bool opaque = true;
+            for (int y = 0; y < image.height() && opaque; ++y) {
+                for (int x = 0; x < image.width() && opaque; ++x)
+                    opaque = qAlpha(image.pixel(x, y)) == 255;
+            }
+            EXPECT_TRUE(opaque);
+            const int right = image.width() - 1;
+            const int bottom = image.height() - 1;
+            for (const QPoint corner :
+                 {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+                EXPECT_EQ(image.pixel(corner), qRgb(255, 255, 255));
+        }
+    }
+}
+
+TEST(RunningFrames, PhantomIsPlainWhite) {
+    EXPECT_TRUE(isAllWhite(frame("phantom1")));
+    EXPECT_TRUE(isAllWhite(frame("phantom1", 2.0)));
+}
+
+TEST(RunningFrames, EveryOtherFrameShowsARat) {
+    for (const std::string_view name : allFrameNames()) {
+        if (name != "phantom1") {
+            EXPECT_FALSE(isAllWhite(frame(name))) << name;
+        }
+    }
+}
+
+TEST(RunningFrames, TheTwoFramesOfAKindDiffer) {
+    for (const KindFrames& kind : kTwoFrameKinds)
+        EXPECT_NE(frame(kind.first), frame(kind.second)) << kind.first;
+}
+
+TEST(RunningFrames, NoTwoFramesLookTheSame) {
+    const std::vector<std::string_view> names = allFrameNames();
+    std::vector<QImage> images;
+    for (const std::string_view name : names)
+        images.push_back(frame(name));
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        for (std::size_t j = i + 1; j < images.size(); ++j)
+            EXPECT_NE(images[i], images[j]) << names[i] << " looks like " << names[j];
+    }
+}
+
+// The rocket car does not gallop: its driver, body and wheels stay put and only
+// the flames behind its exhaust, left of x = 16, change from frame to frame.
+TEST(RunningFrames, RocketFramesDifferOnlyInTheFlamesBehindTheCar) {
+    constexpr int kExhaustEnd = 16;
+    const QImage first = frame("rocket1", 2.0);
+    const QImage second = frame("rocket2", 2.0);
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 2 * kExhaustEnd; x < first.width(); ++x)
+            ASSERT_EQ(first.pixel(x, y), second.pixel(x, y)) << x << ", " << y;
+    }
+}
+
+TEST(PlaceholderPortrait, IsADifferentPictureFromTheRatItShows) {
+    const QImage placeholder = drawn([](QPainter& painter) { drawPlaceholderPortrait(painter); });
+    ASSERT_EQ(placeholder.size(), kRunningFrameSize);
+    EXPECT_EQ(placeholder.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_FALSE(isAllWhite(placeholder));
+    EXPECT_NE(placeholder, frame("r7a"));
+}
+
+} // namespace
+} // namespace wdx
