@@ -9,9 +9,7 @@
 namespace wdx {
 namespace {
 
-bool isSet(const char* name) {
-    return !qEnvironmentVariableIsEmpty(name);
-}
+bool isSet(const char* name) { return !qEnvironmentVariableIsEmpty(name); }
 
 void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
@@ -25,12 +23,8 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-bool displayAvailable() {
-    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM");
-}
+bool displayAvailable() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM"); }
 
-void installFatalErrorHandler() {
-    qInstallMessageHandler(handleMessage);
-}
+void installFatalErrorHandler() { qInstallMessageHandler(handleMessage); }
 
 } // namespace wdx

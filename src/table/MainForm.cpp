@@ -17,9 +17,7 @@ const Artwork* mainWindowPicture(std::string_view name) {
     return findStoredPicture(name);
 }
 
-std::string numbered(const char* stem, int number) {
-    return stem + std::to_string(number);
-}
+std::string numbered(const char* stem, int number) { return stem + std::to_string(number); }
 
 } // namespace
 
@@ -65,30 +63,14 @@ template <class T, std::size_t N> T& MainForm::at(const std::array<T*, N>& items
     return *items[static_cast<std::size_t>(number - 1)];
 }
 
-Picture& MainForm::portrait(int lane) const {
-    return at(m_portraits, lane);
-}
-Picture& MainForm::rat(int lane) const {
-    return at(m_rats, lane);
-}
-Label& MainForm::odds(int lane) const {
-    return at(m_odds, lane);
-}
-Label& MainForm::name(int lane) const {
-    return at(m_names, lane);
-}
-Timer& MainForm::race(int lane) const {
-    return at(m_races, lane);
-}
-Label& MainForm::cash(int player) const {
-    return at(m_cash, player);
-}
-Label& MainForm::bet(int player) const {
-    return at(m_bets, player);
-}
-Label& MainForm::pick(int player) const {
-    return at(m_picks, player);
-}
+Picture& MainForm::portrait(int lane) const { return at(m_portraits, lane); }
+Picture& MainForm::rat(int lane) const { return at(m_rats, lane); }
+Label& MainForm::odds(int lane) const { return at(m_odds, lane); }
+Label& MainForm::name(int lane) const { return at(m_names, lane); }
+Timer& MainForm::race(int lane) const { return at(m_races, lane); }
+Label& MainForm::cash(int player) const { return at(m_cash, player); }
+Label& MainForm::bet(int player) const { return at(m_bets, player); }
+Label& MainForm::pick(int player) const { return at(m_picks, player); }
 namespace {
 
 void checkPlayer(int player) {

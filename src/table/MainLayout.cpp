@@ -156,11 +156,7 @@ constexpr std::array<TimerSpec, 8> kMainTimers{{
 const Form::WindowSpec kMainWindow{
     "WDX", 11610, 7620, kWindowColour, Form::Border::FixedSingle, Form::Placement::CentreOfScreen};
 
-std::span<const ControlSpec> mainLayout() {
-    return kMainLayout;
-}
-std::span<const TimerSpec> mainTimers() {
-    return kMainTimers;
-}
+std::span<const ControlSpec> mainLayout() { return kMainLayout; }
+std::span<const TimerSpec> mainTimers() { return kMainTimers; }
 
 } // namespace wdx

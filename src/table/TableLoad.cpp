@@ -19,9 +19,7 @@ void Form_Unload(MainForm& main) {
         main.services().endProgram();
 }
 
-void Image10_Click(MainForm& main) {
-    Form_Unload(main);
-}
+void Image10_Click(MainForm& main) { Form_Unload(main); }
 
 void attachTable(MainForm& main) {
     main.window().onClose = [&main] { Form_Unload(main); };

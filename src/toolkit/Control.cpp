@@ -9,9 +9,7 @@ Control::Control(Form& form, std::string name, int z, int left, int top, int wid
     : m_form(form), m_name(std::move(name)), m_z(z), m_left(left), m_top(top), m_width(width),
       m_height(height) {}
 
-QRectF Control::box() const {
-    return twipsToPixels(m_left, m_top, m_width, m_height);
-}
+QRectF Control::box() const { return twipsToPixels(m_left, m_top, m_width, m_height); }
 
 void Control::repaint() const {
     if (m_visible)
@@ -50,8 +48,6 @@ void Control::setVisible(bool visible) {
     m_visible = visible;
 }
 
-void Control::setEnabled(bool enabled) {
-    m_enabled = enabled;
-}
+void Control::setEnabled(bool enabled) { m_enabled = enabled; }
 
 } // namespace wdx

@@ -11,9 +11,7 @@
 namespace wdx {
 namespace {
 
-bool has(const ControlSpec& spec, unsigned flag) {
-    return (spec.flags & flag) != 0;
-}
+bool has(const ControlSpec& spec, unsigned flag) { return (spec.flags & flag) != 0; }
 
 QString textOf(const ControlSpec& spec) {
     return QString::fromUtf8(spec.text.data(), static_cast<qsizetype>(spec.text.size()));

@@ -61,9 +61,7 @@ QFont arialFont(double points) {
 
 } // namespace
 
-int pixelSizeFor(double points) {
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
-}
+int pixelSizeFor(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 QFont fontFor(const FontSpec& spec, qreal devicePixelRatio) {
     QFont font;

@@ -98,9 +98,7 @@ void Form::showWindow() {
     activateWindow();
 }
 
-void Form::invalidate(const QRectF& area) {
-    update(area.toAlignedRect().adjusted(-1, -1, 1, 1));
-}
+void Form::invalidate(const QRectF& area) { update(area.toAlignedRect().adjusted(-1, -1, 1, 1)); }
 
 void Form::paintControls(QPainter& painter, const QRectF& area) const {
     painter.fillRect(area, m_background);

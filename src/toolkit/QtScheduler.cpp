@@ -22,8 +22,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<Scheduler::Slot> QtScheduler::attach(Timer& timer) {
-    return std::make_unique<QtSlot>(timer);
-}
+std::unique_ptr<Scheduler::Slot> QtScheduler::attach(Timer& timer) { return std::make_unique<QtSlot>(timer); }
 
 } // namespace wdx

@@ -25,12 +25,8 @@ std::uint64_t Random::nextBits() {
     return mix(m_state);
 }
 
-double Random::next() {
-    return static_cast<double>(nextBits() >> 11) * 0x1.0p-53;
-}
+double Random::next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
 
-int Random::draw(int n) {
-    return static_cast<int>(std::floor(next() * n)) + 1;
-}
+int Random::draw(int n) { return static_cast<int>(std::floor(next() * n)) + 1; }
 
 } // namespace wdx

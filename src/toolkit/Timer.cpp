@@ -7,9 +7,7 @@ Timer::Timer(Scheduler& scheduler, std::string name, int periodMs, bool enabled)
     setEnabled(enabled);
 }
 
-Timer::~Timer() {
-    m_slot->disarm();
-}
+Timer::~Timer() { m_slot->disarm(); }
 
 void Timer::setEnabled(bool enabled) {
     if (enabled == m_enabled)

@@ -9,17 +9,13 @@ namespace wdx {
 // they become logical pixels only when drawn.
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr double toPixels(int twips) {
-    return static_cast<double>(twips) / kTwipsPerPixel;
-}
+constexpr double toPixels(int twips) { return static_cast<double>(twips) / kTwipsPerPixel; }
 
 inline QRectF twipsToPixels(int left, int top, int width, int height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 
 // Twips from a logical pixel position, as the pointer reports it.
-constexpr int pixelsToTwips(double pixels) {
-    return static_cast<int>(pixels * kTwipsPerPixel);
-}
+constexpr int pixelsToTwips(double pixels) { return static_cast<int>(pixels * kTwipsPerPixel); }
 
 } // namespace wdx

@@ -4,13 +4,9 @@
 
 namespace wdx::test {
 
-GameFixture::GameFixture() {
-    Form_Load(game.main());
-}
+GameFixture::GameFixture() { Form_Load(game.main()); }
 
-void GameFixture::click(const Control& control) {
-    clickAt(main().window(), control.box().center());
-}
+void GameFixture::click(const Control& control) { clickAt(main().window(), control.box().center()); }
 
 void GameFixture::doubleClick(const Control& control) {
     Form& form = main().window();
@@ -18,8 +14,6 @@ void GameFixture::doubleClick(const Control& control) {
     form.doubleClickAt(control.box().center());
 }
 
-void GameFixture::clickAt(Form& form, QPointF pixels) {
-    form.clickAt(pixels);
-}
+void GameFixture::clickAt(Form& form, QPointF pixels) { form.clickAt(pixels); }
 
 } // namespace wdx::test

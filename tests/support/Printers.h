@@ -11,9 +11,7 @@ QT_BEGIN_NAMESPACE
 inline void PrintTo(const QColor& colour, std::ostream* out) {
     *out << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
 }
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QImage& image, std::ostream* out) {
     *out << "image " << image.width() << "x" << image.height();
 }
