@@ -65,9 +65,10 @@ void drawPostHorn(QPainter& painter, const QRectF& area) {
     painter.fillPath(bell, shine);
 
     // A line of light along the top of the tube gives it its roundness.
+    const QRectF coil(5.8, 9.4, 14.4, 14.4);
     QPainterPath gleam;
-    gleam.moveTo(8.4, 12.2);
-    gleam.arcTo(QRectF(5.8, 9.4, 14.4, 14.4), 145, -95);
+    gleam.arcMoveTo(coil, 145);
+    gleam.arcTo(coil, 145, -95);
     painter.strokePath(gleam, tubePen(kHornLight, 0.9));
 
     painter.setPen(QPen(kHornInk, 0.8));

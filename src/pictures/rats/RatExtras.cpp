@@ -40,12 +40,13 @@ void drawCrown(QPainter& painter, const RatLook&, const RatPose& pose) {
     QLinearGradient gold(0, -5.4, 0, 1);
     gold.setColorAt(0, QColor(255, 246, 150));
     gold.setColorAt(1, QColor(236, 170, 0));
+    painter.save();
     painter.setTransform(place, true);
     drawInked(painter, band, gold, QColor(120, 80, 0), 0.6);
     for (const QPointF& tip : {QPointF(-4.4, -4.0), QPointF(0.0, -5.4), QPointF(4.4, -4.0)})
         drawInked(painter, ellipseShape(tip, {0.8, 0.8}), QColor(255, 236, 90), QColor(120, 80, 0), 0.45);
     painter.fillPath(ellipseShape({0, -0.4}, {0.9, 0.9}), QColor(220, 30, 60));
-    painter.setTransform(place.inverted(), true);
+    painter.restore();
 }
 
 void drawHarness(QPainter& painter, const RatLook& look, const RatPose& pose) {
