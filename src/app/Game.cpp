@@ -9,13 +9,14 @@
 
 namespace wdx {
 
-Game::Game(Services& services) : m_main(services) {
+Game::Game(Services& services) : m_main(services), m_sideWindows(m_main) {
     attachTable(m_main);
     attachLineup(m_main);
     attachAnimation(m_main);
     attachWagering(m_main);
     attachRace(m_main);
     attachSettlement(m_main);
+    m_sideWindows.attach();
 }
 
 void Game::start() {

@@ -2,6 +2,7 @@
 
 #include "table/MainForm.h"
 #include "toolkit/Services.h"
+#include "windows/SideWindows.h"
 
 namespace wdx {
 
@@ -11,12 +12,14 @@ public:
     explicit Game(Services& services);
 
     MainForm& main() { return m_main; }
+    SideWindows& sideWindows() { return m_sideWindows; }
 
     // Runs the table's load step and shows it, centred on the screen.
     void start();
 
 private:
     MainForm m_main;
+    SideWindows m_sideWindows;
 };
 
 } // namespace wdx

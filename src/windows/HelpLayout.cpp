@@ -1,0 +1,73 @@
+#include "windows/HelpLayout.h"
+
+#include <array>
+
+namespace wdx {
+namespace {
+
+using namespace look;
+
+constexpr FontSpec kStep{Face::Arial, 9.75, FontStyle::Bold};
+constexpr FontSpec kTip{Face::Arial, 9.0, FontStyle::Bold};
+constexpr FontSpec kPurse{Face::MsSansSerif, 13.5, FontStyle::Bold};
+constexpr FontSpec kWinner{Face::Arial, 20.25, FontStyle::Bold};
+
+constexpr Rgb kDarkRed{192, 0, 0};
+constexpr Rgb kDarkBlue{0, 0, 192};
+
+constexpr unsigned kBox = Opaque | Centred; // a black box with centred white text
+
+// The bands reach alternately past the right and the left edge of the window,
+// so each shows its thick border on three sides only.
+// clang-format off
+constexpr std::array<ControlSpec, 25> kHelpLayout{{
+    // Below the bands, on the window's own ground.
+    {.z = 1,  .name = "Label11", .kind = Kind::Label,   .left = 120,  .top = 5820, .width = 585,  .height = 255,  .text = "close.", .font = kStep},
+    {.z = 2,  .name = "Image3",  .kind = Kind::Picture, .left = 5580, .top = 5490, .width = 2115, .height = 555},
+
+    // The grey band: three tips.
+    {.z = 3,  .name = "Label10", .kind = Kind::Label,   .left = 300,  .top = 5010, .width = 7215, .height = 255,  .text = "3. Always be on the look out for the secret rats!", .font = kTip},
+    {.z = 4,  .name = "Label9",  .kind = Kind::Label,   .left = 300,  .top = 4800, .width = 7215, .height = 255,  .text = "2. Don't be afraid to take a chance!", .font = kTip},
+    {.z = 5,  .name = "Label8",  .kind = Kind::Label,   .left = 300,  .top = 4590, .width = 7215, .height = 255,  .text = "1. A rat with better odds may be more likely to win, but the pay off will not be as high.", .font = kTip},
+    {.z = 6,  .name = "Label7",  .kind = Kind::Label,   .left = 300,  .top = 4350, .width = 3405, .height = 255,  .text = "REMEMBER...", .font = kStep},
+    {.z = 7,  .name = "Shape4",  .kind = Kind::Shape,   .left = -330, .top = 4230, .width = 8025, .height = 1125, .colour = kGrey},
+
+    // The blue band: the fourth step and an example purse.
+    {.z = 8,  .name = "Label6",  .kind = Kind::Label,   .left = 2880, .top = 3060, .width = 4725, .height = 585,  .text = "4. Press #3 \"Next Race\" to collect your winnings and begin the next race!", .font = kStep},
+    {.z = 9,  .name = "cash2",   .kind = Kind::Label,   .left = 6510, .top = 3570, .width = 1275, .height = 375,  .flags = kBox, .text = "200", .font = kPurse},
+    {.z = 10, .name = "Label22", .kind = Kind::Label,   .left = 6300, .top = 3570, .width = 315,  .height = 375,  .flags = kBox, .text = "$", .font = kPurse},
+    {.z = 11, .name = "Image2",  .kind = Kind::Picture, .left = 4920, .top = 3570, .width = 1290, .height = 390},
+    {.z = 12, .name = "button3", .kind = Kind::Picture, .left = 420,  .top = 3030, .width = 2370, .height = 885},
+    {.z = 13, .name = "Shape3",  .kind = Kind::Shape,   .left = 180,  .top = 2910, .width = 8025, .height = 1125, .colour = kDarkBlue},
+
+    // The gold band: the race and an example winner display.
+    {.z = 14, .name = "Label5",  .kind = Kind::Label,   .left = 6870, .top = 1860, .width = 525,  .height = 495,  .flags = kBox, .text = "?", .font = kWinner},
+    {.z = 15, .name = "Label4",  .kind = Kind::Label,   .left = 3150, .top = 1950, .width = 1695, .height = 255,  .text = "Watch the race!", .font = kStep},
+    {.z = 16, .name = "Image1",  .kind = Kind::Picture, .left = 5160, .top = 1860, .width = 1650, .height = 480},
+    {.z = 17, .name = "button2", .kind = Kind::Picture, .left = 420,  .top = 1680, .width = 2370, .height = 885},
+    {.z = 18, .name = "Shape2",  .kind = Kind::Shape,   .left = -330, .top = 1560, .width = 8025, .height = 1125, .colour = kYellow},
+
+    // The red band: the first three steps, an example chip and pick button.
+    {.z = 19, .name = "Label3",  .kind = Kind::Label,   .left = 2880, .top = 840,  .width = 3105, .height = 255,  .text = "3. Press #2 \"Begin Race\"", .font = kStep},
+    {.z = 20, .name = "buck",    .kind = Kind::Picture, .left = 6180, .top = 840,  .width = 585,  .height = 345,  .flags = Border},
+    {.z = 21, .name = "rat",     .kind = Kind::Picture, .left = 6870, .top = 720,  .width = 900,  .height = 480,  .flags = Border},
+    {.z = 22, .name = "Label2",  .kind = Kind::Label,   .left = 2880, .top = 600,  .width = 3105, .height = 255,  .text = "2. Select a dollar amout to bet.", .font = kStep},
+    {.z = 23, .name = "Label1",  .kind = Kind::Label,   .left = 2880, .top = 360,  .width = 3405, .height = 255,  .text = "1. Select the rat you think will win.", .font = kStep},
+    {.z = 24, .name = "button1", .kind = Kind::Picture, .left = 420,  .top = 330,  .width = 2370, .height = 885},
+    {.z = 25, .name = "Shape1",  .kind = Kind::Shape,   .left = 180,  .top = 210,  .width = 7785, .height = 1125, .colour = kDarkRed},
+}};
+
+constexpr std::array<TimerSpec, 1> kHelpTimers{{
+    {"Timer1", 750, true},
+}};
+// clang-format on
+
+} // namespace
+
+const Form::WindowSpec kHelpWindow{
+    "WDX help...", 7845, 6150, kDarkGrey, Form::Border::FixedDialog, Form::Placement::SystemDefault};
+
+std::span<const ControlSpec> helpLayout() { return kHelpLayout; }
+std::span<const TimerSpec> helpTimers() { return kHelpTimers; }
+
+} // namespace wdx

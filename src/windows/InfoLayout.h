@@ -1,0 +1,15 @@
+#pragma once
+
+#include "toolkit/ControlSpec.h"
+#include "toolkit/Form.h"
+
+#include <span>
+
+namespace wdx {
+
+// The about window as it stands when it is created.
+extern const Form::WindowSpec kInfoWindow;
+std::span<const ControlSpec> infoLayout();
+std::span<const TimerSpec> infoTimers();
+
+} // namespace wdx

@@ -1,0 +1,68 @@
+#include "windows/SideWindows.h"
+
+#include "table/MainForm.h"
+#include "windows/HelpExamples.h"
+#include "windows/HelpLoad.h"
+#include "windows/HiddenRedraw.h"
+#include "windows/InfoShimmer.h"
+
+namespace wdx {
+namespace {
+
+// "close." only hides the window: its state and its timers carry on.
+template <class W> void Label11_Click(W& window) { window.window().hide(); }
+
+} // namespace
+
+SideWindows::SideWindows(MainForm& main) : m_main(main) {}
+
+SideWindows::~SideWindows() = default;
+
+void SideWindows::attach() {
+    m_main.Label23.onClick = [this] { Label23_Click(); };
+    m_main.Label24.onClick = [this] { Label24_Click(); };
+    m_main.Label15.onClick = [this] { Label15_Click(m_main); };
+}
+
+void SideWindows::buryClosed() {
+    m_info.closed.reset();
+    m_help.closed.reset();
+}
+
+// The close box stops the window's timers at once and sets the window aside;
+// the next click on its caption builds it afresh.
+template <class W> W& SideWindows::build(Slot<W>& slot) {
+    slot.open = std::make_unique<W>(m_main.services().scheduler);
+    W& window = *slot.open;
+    window.Label11.onClick = [&window] { Label11_Click(window); };
+    window.window().onClose = [&slot] {
+        slot.open->window().stopTimers();
+        slot.closed = std::move(slot.open);
+    };
+    return window;
+}
+
+void SideWindows::Label23_Click() {
+    buryClosed();
+    if (!m_info.open) {
+        InfoForm& info = build(m_info);
+        Random& random = m_main.services().random;
+        info.timer1.onTick = [&info, &random] { Timer1_Timer(info, random); };
+        info.Timer2.onTick = [&info] { Timer2_Timer(info); };
+        info.Label3.onDblClick = [this] { Label3_DblClick(m_main); };
+    }
+    m_info.open->window().showWindow();
+}
+
+void SideWindows::Label24_Click() {
+    buryClosed();
+    if (!m_help.open) {
+        HelpForm& help = build(m_help);
+        Services& services = m_main.services();
+        help.Timer1.onTick = [&help, &services] { Timer1_Timer(help, services); };
+        Form_Load(help, m_main);
+    }
+    m_help.open->window().showWindow();
+}
+
+} // namespace wdx
