@@ -2,23 +2,31 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace wdx {
 
 Artwork::Artwork(QSize size, Drawing drawing) : m_size(size), m_drawing(std::move(drawing)) {}
 
+// At a fractional ratio the picture's logical size rarely comes to whole device
+// pixels. The image is rounded to whole pixels and the drawing stretched to fill
+// it exactly, so no row or column is left half drawn.
 QImage Artwork::image(qreal devicePixelRatio) const {
-    const QSize pixels(static_cast<int>(std::ceil(m_size.width() * devicePixelRatio)),
-                       static_cast<int>(std::ceil(m_size.height() * devicePixelRatio)));
+    const QSize pixels(std::max(1, static_cast<int>(std::lround(m_size.width() * devicePixelRatio))),
+                       std::max(1, static_cast<int>(std::lround(m_size.height() * devicePixelRatio))));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    m_drawing(painter);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(static_cast<qreal>(pixels.width()) / m_size.width(),
+                      static_cast<qreal>(pixels.height()) / m_size.height());
+        m_drawing(painter);
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }
 

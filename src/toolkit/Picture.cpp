@@ -28,10 +28,9 @@ void Picture::paint(QPainter& painter) const {
     if (m_picture) {
         const qreal ratio = painter.device()->devicePixelRatioF();
         const QPixmap& pixmap = m_picture->pixmap(ratio);
-        if (m_fit == Fit::Stretched)
-            painter.drawPixmap(inner, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
-        else
-            painter.drawPixmap(inner.topLeft(), pixmap);
+        const QRectF target =
+            m_fit == Fit::Stretched ? inner : QRectF(inner.topLeft(), QSizeF(m_picture->size()));
+        painter.drawPixmap(target, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
     }
     if (m_frame == Frame::Border)
         drawPixelFrame(painter, outer, 1, Qt::black);
