@@ -1,3 +1,4 @@
+#include "app/AppId.h"
 #include "app/DisplayCheck.h"
 #include "app/Game.h"
 #include "pictures/Icon.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     wdx::installFatalErrorHandler();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("whiskerdash"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(wdx::kAppId));
     QApplication::setWindowIcon(wdx::appIcon());
 
     wdx::QtScheduler scheduler;
