@@ -27,7 +27,7 @@ void drawWinnerMarker(QPainter& painter, const QRectF& area) {
     painter.setBrush(Qt::NoBrush);
     for (int ring = static_cast<int>(kGlowWidth); ring >= 1; --ring) {
         QColor glow = kGlowBlue.toColor();
-        glow.setAlphaF(0.9 / ring);
+        glow.setAlphaF(0.9F / static_cast<float>(ring));
         painter.setPen(QPen(glow, 2.0 * ring));
         painter.drawRoundedRect(plate, kCornerRadius, kCornerRadius);
     }
