@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""Plays one whole game of Whiskerdash in a real X server with real pointer
+events, as two players at one mouse would, and checks at every step what the
+screen shows. Each step's screenshot is kept in the shots folder."""
+
+import argparse
+import os
+import sys
+import time
+
+import looks as L
+from xsession import SessionError, XSession, missing_tools
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def expect(condition, message):
+    if not condition:
+        raise CheckFailed(message)
+
+
+class Play:
+    def __init__(self, session, game, shots):
+        self.session = session
+        self.game = game
+        self.shots = shots
+        self.count = 0
+        self.main = None
+
+    def keep(self, shot, name):
+        self.count += 1
+        shot.save_png(os.path.join(self.shots, f"{self.count:02d}-{name}.png"))
+        return shot
+
+    def shot(self, name):
+        return self.keep(self.session.shot(), name)
+
+    def wait_shot(self, name, condition, seconds, what):
+        """Takes screenshots until one of them satisfies `condition`."""
+        deadline = time.monotonic() + seconds
+        while True:
+            shot = self.session.shot()
+            if condition(shot):
+                return self.keep(shot, name)
+            if time.monotonic() > deadline:
+                self.keep(shot, name + "-timeout")
+                raise CheckFailed(f"{what}: not seen within {seconds} s")
+            time.sleep(0.1)
+
+    def click(self, box, double=False):
+        self.main.click(*box.centre(), double)
+
+    def lit_share(self, shot, name):
+        for kind, boxes in (("big", L.BIG_BUTTONS), ("chip", L.CHIPS), ("pick", L.PICKS)):
+            if name in boxes:
+                return L.lit_share(self.main, shot, boxes[name], kind)
+        raise KeyError(name)
+
+    def lit(self, shot, name):
+        return self.lit_share(shot, name) > L.LIT_SHARE
+
+    def expect_lighting(self, shot, lit=(), dim=()):
+        for names, wanted in ((lit, True), (dim, False)):
+            for name in names:
+                expect(self.lit(shot, name) == wanted, f"{name} should be {'lit' if wanted else 'dim'} "
+                       f"({self.lit_share(shot, name):.0%} of its face has the lit colour)")
+
+    def runners(self, shot):
+        return [L.runner_place(self.main, shot, lane) for lane in range(4)]
+
+
+BETTING_CONTROLS = list(L.CHIPS) + list(L.PICKS)
+# Each player's stake chip and pick for the race that is played through.
+BETS = [("p1b10", "p1r1"), ("p2b50", "p2r3")]
+
+
+def check_window_hints(window, title, size, main_window):
+    props = window.props()
+    expect(f'_NET_WM_NAME(UTF8_STRING) = "{title}"' in props, f"the window's title should be {title!r}")
+    expect((window.width, window.height) == size, f"{title}: client area {window.width}x{window.height}, "
+           f"expected {size[0]}x{size[1]}")
+    fixed = f"minimum size: {size[0]} by {size[1]}" in props and f"maximum size: {size[0]} by {size[1]}" in props
+    expect(fixed, f"{title}: the window should ask for a fixed size")
+    actions = props.split("_NET_WM_ALLOWED_ACTIONS(ATOM) = ", 1)[-1].split("\n", 1)[0]
+    expect("_NET_WM_ACTION_CLOSE" in actions, f"{title}: the window should have a close box")
+    for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ"):
+        expect(action not in actions, f"{title}: the window manager should not offer {action}")
+    # The title bar's boxes come from the Motif decoration flags: 0x20 asks for
+    # a minimise box, 0x40 for a maximise box.
+    motif = props.split("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = ", 1)[-1].split("\n", 1)[0].split(", ")
+    decorations = int(motif[2], 16) if len(motif) == 5 and int(motif[0], 16) & 2 else 0x7E
+    expect(not decorations & 0x40, f"{title}: the window should have no maximise box")
+    expect(bool(decorations & 0x20) == main_window,
+           f"{title}: a minimise box {'expected' if main_window else 'not expected'}")
+    # Taskbars list normal windows and leave utility windows out.
+    window_type = props.split("_NET_WM_WINDOW_TYPE(ATOM) = ", 1)[-1].split(",", 1)[0].split("\n", 1)[0]
+    expected_type = "_NET_WM_WINDOW_TYPE_NORMAL" if main_window else "_NET_WM_WINDOW_TYPE_UTILITY"
+    expect(window_type == expected_type, f"{title}: window type {window_type}, expected {expected_type}")
+    expect("_NET_WM_STATE_SKIP_TASKBAR" not in props or not main_window, f"{title}: a taskbar button expected")
+    return props
+
+
+def start_up(play):
+    session = play.session
+    play.main = main = session.find_window(L.MAIN_TITLE)
+    props = check_window_hints(main, L.MAIN_TITLE, L.MAIN_SIZE, main_window=True)
+    expect('"whiskerdash"' in props.split("WM_CLASS(STRING) = ", 1)[-1].split("\n", 1)[0],
+           "the window class should name the program")
+    expect("has an icon" in props, "the window should carry the game's icon")
+    centre_x, centre_y = main.left + main.width / 2, main.top + main.height / 2
+    expect(abs(centre_x - session.size[0] / 2) < 40 and abs(centre_y - session.size[1] / 2) < 40,
+           "the main window should open centred on the screen")
+
+    shot = play.wait_shot("start", lambda s: play.lit(s, "command1"), 10, "a lit 1. Place Bets")
+    play.expect_lighting(shot, lit=["command1"], dim=["command2", "command3"] + BETTING_CONTROLS)
+    expect(play.runners(shot) == [None] * 4, "the track should show no runner before the first race")
+    expect(not L.shows_text(main, shot, L.WINNER_BOX), "the winner box should be empty")
+    expect(not L.marker_rows(main, shot), "the WINNER! marker should be hidden")
+    expect(not L.shows_redraw_g(main, shot), "the hidden G should not show")
+
+
+def at_start(place):
+    return place is not None and abs(place - (L.START_LINE + L.RUNNER_WIDTH / 2)) < 300
+
+
+def at_finish(place):
+    return place is not None and abs(place - (L.FINISH_LINE + L.RUNNER_WIDTH / 2)) < 300
+
+
+def place_bets(play):
+    play.click(L.BIG_BUTTONS["command1"])
+    shot = play.wait_shot("line-up", lambda s: play.lit(s, "command2"), 5, "a lit 2. Begin Race")
+    play.expect_lighting(shot, lit=["command2"] + BETTING_CONTROLS, dim=["command1", "command3"])
+    places = play.runners(shot)
+    expect(all(at_start(p) for p in places), f"every runner should stand at the start line, found {places}")
+
+    for player, (chip, pick) in enumerate(BETS, start=1):
+        play.click(L.CHIPS[chip])
+        play.click(L.PICKS[pick])
+        shot = play.wait_shot(f"bet-player{player}",
+                              lambda s, p=player: L.shows_text(play.main, s, L.PICK_BOXES[p])
+                              and L.shows_text(play.main, s, L.STAKE_BOXES[p]),
+                              5, f"player {player}'s pick and stake")
+
+
+def race(play):
+    play.click(L.BIG_BUTTONS["command2"])
+    shot = play.wait_shot("race-started", lambda s: not play.lit(s, "command2"), 5, "a dim 2. Begin Race")
+    play.expect_lighting(shot, dim=["command1", "command2", "command3"] + BETTING_CONTROLS)
+    before = play.runners(shot)
+    time.sleep(1.2)
+    shot = play.shot("racing")
+    after = play.runners(shot)
+    expect(all(b is not None and a is not None and a > b + 150 for a, b in zip(after, before)),
+           f"every runner should move along its lane, from {before} to {after}")
+
+    shot = play.wait_shot("finished", lambda s: play.lit(s, "command3"), 30, "a lit 3. Next Race")
+    play.expect_lighting(shot, lit=["command3"], dim=["command1", "command2"] + BETTING_CONTROLS)
+    places = play.runners(shot)
+    expect(all(at_finish(p) for p in places), f"every runner should stand at the finish line, found {places}")
+    expect(L.shows_text(play.main, shot, L.WINNER_BOX), "the winner box should show the winning lane")
+    check_marker_blinks(play)
+
+
+def check_marker_blinks(play):
+    """The marker blinks on the winner's row: seen there in some shots, gone in others."""
+    rows_seen, hidden_seen = set(), False
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline and not (rows_seen and hidden_seen):
+        shot = play.session.shot()
+        rows = L.marker_rows(play.main, shot)
+        if rows:
+            if not rows_seen:
+                play.keep(shot, "winner-marker")
+            rows_seen.update(rows)
+        else:
+            hidden_seen = True
+        time.sleep(0.07)
+    expect(len(rows_seen) == 1, f"the WINNER! marker should show on one row, seen on {sorted(rows_seen)}")
+    expect(hidden_seen, "the WINNER! marker should blink")
+
+
+def next_race(play):
+    play.click(L.BIG_BUTTONS["command3"])
+    shot = play.wait_shot("settled", lambda s: play.lit(s, "command1"), 5, "a lit 1. Place Bets")
+    play.expect_lighting(shot, lit=["command1"], dim=["command2", "command3"] + BETTING_CONTROLS)
+    expect(play.runners(shot) == [None] * 4, "the runners should leave the track")
+    expect(not L.marker_rows(play.main, shot), "the WINNER! marker should be hidden")
+    for box in [L.WINNER_BOX, *L.PICK_BOXES.values(), *L.STAKE_BOXES.values()]:
+        expect(not L.shows_text(play.main, shot, box), "the winner, picks and stakes should be cleared")
+
+
+def about_window(play):
+    play.click(L.INFO_CAPTION)
+    info = play.session.find_window(L.INFO_TITLE)
+    check_window_hints(info, L.INFO_TITLE, L.INFO_SIZE, main_window=False)
+    shot = play.shot("about-window")
+    expect(L.share(info.region(shot, 0, 0, info.width, info.height), lambda p: p == (0, 0, 0)) > 0.4,
+           "the about window should have a black ground")
+    expect(L.share(L.INFO_PANEL.inset(4).pixels(info, shot), lambda p: L.near(p, (64, 64, 64), 8)) > 0.5,
+           "the about window should show its dark grey panel")
+
+    info.click(*L.INFO_HOT_SPOT.centre(), double=True)
+    info.click(*L.INFO_CLOSE.centre())
+    play.session.window_gone(L.INFO_TITLE)
+    play.wait_shot("redraw-revealed", lambda s: L.shows_redraw_g(play.main, s), 5,
+                   "the G revealed by the about window's hot spot")
+
+
+def help_window(play):
+    play.click(L.HELP_CAPTION)
+    help_ = play.session.find_window(L.HELP_TITLE)
+    check_window_hints(help_, L.HELP_TITLE, L.HELP_SIZE, main_window=False)
+    shot = play.shot("help-window")
+    for name, band, colour in L.HELP_BANDS:
+        expect(L.share(band.inset(6).pixels(help_, shot), lambda p, c=colour: L.near(p, c, 8)) > 0.3,
+               f"the help window should show its {name} band")
+    # Its title bar's close box, which the window manager works from Alt+F4.
+    play.session.key(help_, "alt+F4")
+    play.session.window_gone(L.HELP_TITLE)
+
+
+def redraw_with_g(play):
+    """G lights "1. Place Bets" in the middle of the betting, and the players can
+    draw a fresh line-up with it."""
+    play.click(L.BIG_BUTTONS["command1"])
+    play.wait_shot("second-line-up", lambda s: play.lit(s, "command2") and not play.lit(s, "command1"), 5,
+                   "the second line-up")
+    play.main.click(*L.REDRAW_G_OVER_PLACE_BETS)
+    shot = play.wait_shot("redraw-lit", lambda s: play.lit(s, "command1"), 5, "1. Place Bets lit by G")
+    play.expect_lighting(shot, lit=["command1", "command2"] + BETTING_CONTROLS, dim=["command3"])
+    play.click(L.BIG_BUTTONS["command1"])
+    shot = play.wait_shot("redrawn", lambda s: not play.lit(s, "command1"), 5, "the fresh line-up")
+    play.expect_lighting(shot, lit=["command2"] + BETTING_CONTROLS, dim=["command1", "command3"])
+    places = play.runners(shot)
+    expect(all(at_start(p) for p in places), f"every runner should stand at the start line, found {places}")
+
+
+def exit_game(play):
+    play.click(L.EXIT_PICTURE)
+    try:
+        status = play.game.wait(10)
+    except Exception as error:
+        raise CheckFailed("the game should end when EXIT is clicked") from error
+    expect(status == 0, f"the game should end with status 0, ended with {status}")
+    play.session.window_gone(L.MAIN_TITLE)
+
+
+STEPS = [start_up, place_bets, race, next_race, about_window, help_window, redraw_with_g, exit_game]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--game", required=True, help="the game's executable")
+    parser.add_argument("--shots", required=True, help="the folder for the screenshots of each step")
+    args = parser.parse_args()
+
+    missing = missing_tools()
+    if missing:
+        print(f"e2e: cannot play without {', '.join(missing)}; "
+              "install the test packages with scripts/install-deps test", file=sys.stderr)
+        return 1
+    os.makedirs(args.shots, exist_ok=True)
+    for old in os.listdir(args.shots):
+        os.remove(os.path.join(args.shots, old))
+
+    with XSession() as session, open(os.path.join(args.shots, "game.log"), "w") as log:
+        game = session.spawn(args.game, output=log)
+        play = Play(session, game, args.shots)
+        try:
+            for step in STEPS:
+                print(f"e2e: {step.__name__.replace('_', ' ')}", flush=True)
+                step(play)
+        except (CheckFailed, SessionError) as error:
+            play.keep(session.shot(), "failed")
+            print(f"e2e: FAILED in {step.__name__}: {error}", file=sys.stderr)
+            print(f"e2e: screenshots in {args.shots}", file=sys.stderr)
+            return 1
+        finally:
+            if game.poll() is None:
+                game.kill()
+                game.wait()
+    print(f"e2e: played a whole game; screenshots in {args.shots}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,188 @@
+"""A private X server with a window manager, real pointer and key events, and
+screenshots read pixel by pixel, for playing the game as a person would."""
+
+import os
+import re
+import shutil
+import struct
+import subprocess
+import time
+import zlib
+
+TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xdpyinfo", "xwd")
+
+
+class SessionError(Exception):
+    pass
+
+
+def missing_tools():
+    return [tool for tool in TOOLS if shutil.which(tool) is None]
+
+
+def luma(rgb):
+    r, g, b = rgb
+    return 0.299 * r + 0.587 * g + 0.114 * b
+
+
+class Shot:
+    """One screenshot of the whole screen, decoded from xwd's format."""
+
+    def __init__(self, data):
+        fields = struct.unpack(">25I", data[:100])
+        header_size, version = fields[0], fields[1]
+        if version != 7:
+            raise SessionError(f"xwd wrote format {version}, expected 7")
+        self.width, self.height = fields[4], fields[5]
+        byte_order, bits_per_pixel, self.stride = fields[7], fields[11], fields[12]
+        masks, colours = fields[14:17], fields[19]
+        if bits_per_pixel not in (24, 32) or masks != (0xFF0000, 0xFF00, 0xFF):
+            raise SessionError(f"unexpected xwd pixels: {bits_per_pixel} bits, masks {masks}")
+        self.lsb_first = byte_order == 0
+        self.step = bits_per_pixel // 8
+        start = header_size + 12 * colours
+        self.pixels = data[start:start + self.stride * self.height]
+
+    def rgb(self, x, y):
+        i = y * self.stride + self.step * x
+        if self.lsb_first:
+            return self.pixels[i + 2], self.pixels[i + 1], self.pixels[i]
+        return tuple(self.pixels[i + self.step - 3:i + self.step])
+
+    def region(self, left, top, width, height):
+        """The pixels of a rectangle in screen coordinates, clipped to the screen."""
+        x0, y0 = max(0, round(left)), max(0, round(top))
+        x1 = min(self.width, round(left + width))
+        y1 = min(self.height, round(top + height))
+        return [self.rgb(x, y) for y in range(y0, y1) for x in range(x0, x1)]
+
+    def save_png(self, path):
+        rows = bytearray()
+        for y in range(self.height):
+            rows.append(0)
+            for x in range(self.width):
+                rows.extend(self.rgb(x, y))
+
+        def chunk(kind, body):
+            return (struct.pack(">I", len(body)) + kind + body
+                    + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+                      + chunk(b"IDAT", zlib.compress(bytes(rows), 6)) + chunk(b"IEND", b""))
+
+
+class Window:
+    """A top-level window found on screen; positions are in its client area."""
+
+    PROPERTIES = ("WM_NAME", "_NET_WM_NAME", "WM_CLASS", "WM_NORMAL_HINTS", "_NET_WM_WINDOW_TYPE",
+                  "_NET_WM_STATE", "_NET_WM_ALLOWED_ACTIONS", "_MOTIF_WM_HINTS")
+
+    def __init__(self, session, wid):
+        self.session = session
+        self.wid = wid
+        info = session.run("xwininfo", "-id", wid)
+        self.left = int(re.search(r"Absolute upper-left X:\s+(-?\d+)", info).group(1))
+        self.top = int(re.search(r"Absolute upper-left Y:\s+(-?\d+)", info).group(1))
+        self.width = int(re.search(r"Width:\s+(\d+)", info).group(1))
+        self.height = int(re.search(r"Height:\s+(\d+)", info).group(1))
+        self.mapped = "IsViewable" in info
+
+    def props(self):
+        """The window's title, class, size hints and window manager state; the
+        icon is only reported as present, not printed."""
+        text = self.session.run("xprop", "-id", self.wid, *self.PROPERTIES)
+        icon = self.session.run("xprop", "-id", self.wid, "-len", "8", "_NET_WM_ICON")
+        return text + ("has an icon\n" if "_NET_WM_ICON(CARDINAL)" in icon else "")
+
+    def click(self, x, y, double=False):
+        self.session.click(self.left + x, self.top + y, double)
+
+    def region(self, shot, left, top, width, height):
+        return shot.region(self.left + left, self.top + top, width, height)
+
+
+class XSession:
+    """Xvfb on a display it picks itself, with openbox managing the windows."""
+
+    def __init__(self, width=1280, height=1024):
+        self.size = (width, height)
+        self.env = {k: v for k, v in os.environ.items()
+                    if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DISPLAY")}
+        self.processes = []
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
+             "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(server)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            raise SessionError("Xvfb did not start")
+        self.env["DISPLAY"] = f":{number}"
+        self.processes.append(self.spawn("openbox"))
+        self.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"), 10,
+                      "openbox to manage the screen")
+        return self
+
+    def __exit__(self, *_):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+    def spawn(self, *command, output=subprocess.DEVNULL):
+        return subprocess.Popen(command, env=self.env, stdout=output, stderr=output)
+
+    def run(self, *command):
+        done = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30)
+        return done.stdout
+
+    @staticmethod
+    def wait_for(condition, seconds, what):
+        deadline = time.monotonic() + seconds
+        while True:
+            result = condition()
+            if result:
+                return result
+            if time.monotonic() > deadline:
+                raise SessionError(f"gave up after {seconds} s waiting for {what}")
+            time.sleep(0.1)
+
+    def find_window(self, title, seconds=10, visible=True):
+        """The one window whose whole title is `title`, once it is on screen."""
+        pattern = "^" + re.escape(title) + "$"
+        args = ["xdotool", "search"] + (["--onlyvisible"] if visible else []) + ["--name", pattern]
+
+        def found():
+            ids = self.run(*args).split()
+            return ids[0] if len(ids) == 1 else None
+
+        return Window(self, self.wait_for(found, seconds, f"the window {title!r}"))
+
+    def window_gone(self, title, seconds=5):
+        pattern = "^" + re.escape(title) + "$"
+        self.wait_for(lambda: not self.run("xdotool", "search", "--onlyvisible", "--name", pattern).split(),
+                      seconds, f"the window {title!r} to leave the screen")
+
+    def click(self, x, y, double=False):
+        repeat = ["--repeat", "2", "--delay", "120"] if double else []
+        subprocess.run(["xdotool", "mousemove", "--sync", str(round(x)), str(round(y)), "click", *repeat, "1"],
+                       env=self.env, check=True, timeout=10)
+        time.sleep(0.15)
+
+    def key(self, window, keys):
+        subprocess.run(["xdotool", "windowactivate", "--sync", window.wid, "key", keys], env=self.env,
+                       check=True, timeout=10)
+
+    def shot(self):
+        data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True,
+                              timeout=30).stdout
+        return Shot(data)
