@@ -1,6 +1,7 @@
 #include "app/AppId.h"
 #include "app/DisplayCheck.h"
 #include "app/Game.h"
+#include "app/QuitOnSignal.h"
 #include "pictures/Icon.h"
 #include "toolkit/Clock.h"
 #include "toolkit/QtScheduler.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     }
     wdx::installFatalErrorHandler();
     QApplication app(argc, argv);
+    wdx::quitOnTerminationSignals();
     QApplication::setApplicationName(QStringLiteral("whiskerdash"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(wdx::kAppId));
     QApplication::setWindowIcon(wdx::appIcon());
