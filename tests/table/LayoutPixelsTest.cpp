@@ -77,5 +77,20 @@ TEST_F(LayoutPixels, TheRevealedControlLiesOverPlaceBetsAndTakesItsClicks) {
     EXPECT_EQ(main().window().controlAt(QPointF(7, 58)), &main().Label15);
 }
 
+TEST_F(LayoutPixels, KeepsEdgesOnWholeDevicePixelsAtRatioTwo) {
+    const QImage image = screen(2.0);
+    EXPECT_EQ(image.size(), QSize(1548, 1016));
+    // The finish line covers both device columns of its pixel, and nothing beside.
+    EXPECT_EQ(image.pixelColor(1280, 200), kRedLine);
+    EXPECT_EQ(image.pixelColor(1281, 200), kRedLine);
+    EXPECT_EQ(image.pixelColor(1279, 200), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(1282, 200), QColor(Qt::white));
+    // The first lane line covers rows 122 to 125, that is device rows 244 to 251.
+    EXPECT_EQ(image.pixelColor(600, 243), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(600, 244), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(600, 251), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(600, 252), QColor(Qt::white));
+}
+
 } // namespace
 } // namespace wdx::test
