@@ -201,6 +201,9 @@ def check_no_files_or_sockets(session, path, scratch):
         os.makedirs(folder, mode=0o700)
     trace = os.path.join(scratch, "strace.log")
     env = dict(session.env, HOME=home, XDG_RUNTIME_DIR=os.path.join(scratch, "run"))
+    # The sanitizers' leak checker cannot run under a tracer; the sanitizer
+    # build checks leaks in every other test.
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     for name in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"):
         env.pop(name, None)
     wrapper = ("strace", "-f", "-qq", "-o", trace, "-e", "trace=open,openat,creat,connect,rename,mkdir,unlink")
