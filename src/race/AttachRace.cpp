@@ -15,6 +15,15 @@ void attachRace(MainForm& main) {
     main.wintimer1.onTick = [&main] { wintimer1_Timer(main); };
     main.winner.onChange = [&main] { winner_Change(main); };
     main.blink1.onTick = [&main] { blink1_Timer(main); };
+
+    // The two 1 ms watches read nothing but the runners' places, and the finish
+    // watch writes "3. Next Race": between race steps a tick would find the
+    // same as the last, so they sleep until one of these changes.
+    for (int lane = 1; lane <= kLanes; ++lane) {
+        main.Timer1.watch(main.rat(lane));
+        main.wintimer1.watch(main.rat(lane));
+    }
+    main.Timer1.watch(main.command3);
 }
 
 } // namespace wdx

@@ -1,6 +1,7 @@
 #include "toolkit/Control.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/Timer.h"
 #include "toolkit/Twips.h"
 
 namespace wdx {
@@ -16,10 +17,16 @@ void Control::repaint() const {
         m_form.invalidate(paintArea());
 }
 
+void Control::tellWatchers() const {
+    for (Timer* watcher : m_watchers)
+        watcher->noticeChange();
+}
+
 void Control::update(const std::function<void()>& change) {
     repaint();
     change();
     repaint();
+    tellWatchers();
 }
 
 void Control::setLeft(int left) {
@@ -46,8 +53,14 @@ void Control::setVisible(bool visible) {
     m_visible = true;
     repaint();
     m_visible = visible;
+    tellWatchers();
 }
 
-void Control::setEnabled(bool enabled) { m_enabled = enabled; }
+void Control::setEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    tellWatchers();
+}
 
 } // namespace wdx

@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QPainter;
 
 namespace wdx {
 
 class Form;
+class Timer;
 
 // What every control of a window has: a name, a place in the stacking order, a
 // box in twips, and whether it is shown and enabled. Any change asks the window
@@ -47,11 +49,15 @@ public:
     std::function<void()> onClick;
     std::function<void()> onDblClick;
 
+    // A timer that watches this control is told of every change of its state.
+    void addWatcher(Timer& timer) { m_watchers.push_back(&timer); }
+
 protected:
     void setSize(int width, int height);
     // Run a change of the control's looks, repainting where it was and where it is.
     void update(const std::function<void()>& change);
     void repaint() const;
+    void tellWatchers() const;
 
 private:
     Form& m_form;
@@ -63,6 +69,7 @@ private:
     int m_height;
     bool m_visible = true;
     bool m_enabled = true;
+    std::vector<Timer*> m_watchers;
 };
 
 } // namespace wdx

@@ -13,11 +13,27 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, [&timer] { timer.tick(); });
     }
-    void arm(int periodMs) override { m_timer.start(periodMs); }
-    void disarm() override { m_timer.stop(); }
+    void arm(int periodMs) override {
+        m_periodMs = periodMs;
+        m_armed = true;
+        m_timer.start(periodMs);
+    }
+    void disarm() override {
+        m_armed = false;
+        m_timer.stop();
+    }
+    // Asleep, the Qt timer is stopped, so nothing wakes the process; woken, its
+    // next tick comes one period later.
+    void sleep() override { m_timer.stop(); }
+    void wake() override {
+        if (m_armed && !m_timer.isActive())
+            m_timer.start(m_periodMs);
+    }
 
 private:
     QTimer m_timer;
+    int m_periodMs = 0;
+    bool m_armed = false;
 };
 
 } // namespace

@@ -16,6 +16,11 @@ public:
         virtual ~Slot() = default;
         virtual void arm(int periodMs) = 0;
         virtual void disarm() = 0;
+        // An armed slot can sleep: it keeps its rhythm but delivers no tick
+        // until woken, and then delivers the next tick of that rhythm that has
+        // not yet come. Waking a slot that does not sleep changes nothing.
+        virtual void sleep() = 0;
+        virtual void wake() = 0;
     };
 
     virtual ~Scheduler() = default;

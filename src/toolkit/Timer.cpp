@@ -1,5 +1,7 @@
 #include "toolkit/Timer.h"
 
+#include "toolkit/Control.h"
+
 namespace wdx {
 
 Timer::Timer(Scheduler& scheduler, std::string name, int periodMs, bool enabled)
@@ -13,15 +15,42 @@ void Timer::setEnabled(bool enabled) {
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    if (enabled)
+    if (enabled) {
+        // A fresh start is news to a watch: its first tick must look.
+        m_changed = true;
         m_slot->arm(m_periodMs);
-    else
+    } else {
         m_slot->disarm();
+    }
 }
 
+void Timer::watch(Control& control) {
+    control.addWatcher(*this);
+    m_watching = true;
+}
+
+void Timer::stopWatching() {
+    m_watching = false;
+    m_slot->wake();
+}
+
+void Timer::noticeChange() {
+    if (!m_watching || !m_enabled || m_changed)
+        return;
+    m_changed = true;
+    m_slot->wake();
+}
+
+// A watch's handler may itself change what it watches, as the finish watch
+// does when it puts a runner back on the line; then it looks once more.
 void Timer::tick() {
-    if (m_enabled && onTick)
+    if (!m_enabled)
+        return;
+    m_changed = false;
+    if (onTick)
         onTick();
+    if (m_watching && m_enabled && !m_changed)
+        m_slot->sleep();
 }
 
 } // namespace wdx

@@ -8,6 +8,8 @@
 
 namespace wdx {
 
+class Control;
+
 // A timer with a period in milliseconds. A disabled timer does not tick; enabling
 // a disabled one starts a fresh period, enabling an enabled one changes nothing.
 class Timer {
@@ -22,6 +24,18 @@ public:
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
+    // Makes the timer a watch of the control: it then ticks only while a
+    // control it watches has changed since its last tick, or since it was
+    // enabled, and otherwise sleeps. A watch whose handler depends on nothing
+    // but the controls it watches (and writes) behaves exactly as a timer that
+    // ticks every period, without waking the machine for ticks that would
+    // find nothing new.
+    void watch(Control& control);
+    // Ticks every period again, watched controls or not.
+    void stopWatching();
+    // Called by a watched control whose state has changed.
+    void noticeChange();
+
     // Called by the scheduler; runs the handler while the timer is enabled.
     void tick();
 
@@ -31,6 +45,8 @@ private:
     std::string m_name;
     int m_periodMs;
     bool m_enabled = false;
+    bool m_watching = false;
+    bool m_changed = false; // since the watch's last tick
     std::unique_ptr<Scheduler::Slot> m_slot;
 };
 

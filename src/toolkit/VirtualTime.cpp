@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace wdx {
 
@@ -19,8 +20,21 @@ public:
         period = std::max(1, periodMs);
         due = time.m_now + period;
         armed = true;
+        asleep = false;
     }
     void disarm() override { armed = false; }
+    void sleep() override { asleep = armed; }
+    // The ticks that fell due while asleep are passed over, and so is one due
+    // now that would already have come before the tick being delivered.
+    void wake() override {
+        if (!asleep)
+            return;
+        asleep = false;
+        if (due < time.m_lastTime)
+            due += (time.m_lastTime - due + period - 1) / period * period;
+        if (due == time.m_lastTime && order <= time.m_lastOrder)
+            due += period;
+    }
 
     VirtualTime& time;
     Timer& timer;
@@ -28,6 +42,7 @@ public:
     std::int64_t period = 1;
     std::int64_t due = 0;
     bool armed = false;
+    bool asleep = false;
 };
 
 VirtualTime::VirtualTime(double startSecondsSinceMidnight) : m_start(startSecondsSinceMidnight) {}
@@ -45,7 +60,7 @@ double VirtualTime::secondsSinceMidnight() const {
 VirtualTime::VirtualSlot* VirtualTime::nextDue(std::int64_t until) const {
     VirtualSlot* best = nullptr;
     for (VirtualSlot* slot : m_slots) {
-        if (!slot->armed || slot->due > until)
+        if (!slot->armed || slot->asleep || slot->due > until)
             continue;
         if (!best || slot->due < best->due || (slot->due == best->due && slot->order < best->order))
             best = slot;
@@ -57,10 +72,14 @@ void VirtualTime::advance(std::int64_t ms) {
     const std::int64_t until = m_now + std::max<std::int64_t>(0, ms);
     while (VirtualSlot* slot = nextDue(until)) {
         m_now = slot->due;
+        m_lastTime = slot->due;
+        m_lastOrder = slot->order;
         slot->due += slot->period;
         slot->timer.tick();
     }
     m_now = until;
+    m_lastTime = until;
+    m_lastOrder = std::numeric_limits<std::uint64_t>::max();
 }
 
 int VirtualTime::armedTimers() const {

@@ -4,6 +4,7 @@
 #include "toolkit/Scheduler.h"
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace wdx {
@@ -32,6 +33,10 @@ private:
 
     double m_start;
     std::int64_t m_now = 0;
+    // The tick delivered last, or the end of the last advance: a sleeping
+    // timer that wakes skips every tick of its rhythm up to this point.
+    std::int64_t m_lastTime = 0;
+    std::uint64_t m_lastOrder = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t m_created = 0;
     std::vector<VirtualSlot*> m_slots;
 };

@@ -1,0 +1,129 @@
+#include "app/Game.h"
+#include "toolkit/Random.h"
+#include "toolkit/VirtualTime.h"
+#include "windows/HiddenRedraw.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace wdx {
+namespace {
+
+// One whole game on virtual time. Plain, the finish watch and the winner check
+// tick every millisecond; otherwise they sleep between changes.
+struct Table {
+    Table(std::uint64_t seed, bool plain) : random(seed) {
+        if (plain) {
+            game.main().Timer1.stopWatching();
+            game.main().wintimer1.stopWatching();
+        }
+    }
+    MainForm& main() { return game.main(); }
+    void click(const Control& control) { main().window().clickAt(control.box().center()); }
+
+    VirtualTime time;
+    Random random;
+    Services services{time, time, random, [] {}};
+    Game game{services};
+};
+
+// Everything the player can see or the game can read back: places, flags and
+// pictures as numbers, and the labels' texts.
+struct State {
+    std::vector<std::intptr_t> numbers;
+    std::vector<QString> texts;
+    bool operator==(const State&) const = default;
+};
+
+State stateOf(MainForm& main) {
+    State state;
+    auto add = [&](const Control& c) {
+        state.numbers.insert(state.numbers.end(), {c.left(), c.top(), c.visible(), c.enabled()});
+    };
+    auto addPicture = [&](const Picture& p) {
+        add(p);
+        state.numbers.push_back(reinterpret_cast<std::intptr_t>(p.picture()));
+    };
+    auto addLabel = [&](const Label& l) {
+        add(l);
+        state.texts.push_back(l.text());
+    };
+    for (int lane = 1; lane <= kLanes; ++lane) {
+        addPicture(main.rat(lane));
+        addPicture(main.portrait(lane));
+        addLabel(main.odds(lane));
+        addLabel(main.name(lane));
+        state.numbers.push_back(main.race(lane).enabled());
+    }
+    for (int player = 1; player <= kPlayers; ++player) {
+        addLabel(main.cash(player));
+        addLabel(main.bet(player));
+        addLabel(main.pick(player));
+        for (int lane = 1; lane <= kLanes; ++lane)
+            addPicture(main.pickButton(player, lane));
+        for (int amount : kChipAmounts)
+            addPicture(main.chip(player, amount));
+    }
+    for (const Picture* p : {&main.command1, &main.command2, &main.command3, &main.win1})
+        addPicture(*p);
+    for (const Label* l : {&main.winner, &main.racenum, &main.inout})
+        addLabel(*l);
+    for (const Timer* t : {&main.run2, &main.Timer1, &main.wintimer1, &main.blink1})
+        state.numbers.push_back(t->enabled());
+    return state;
+}
+
+// Seeded whole games, with picks, stakes, waits and now and then a fresh
+// line-up in mid-race through the hidden control, played on both tables alike
+// and compared after every millisecond.
+TEST(WatchEquivalence, SleepingWatchesPlayEveryGameAsMillisecondTicksDo) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        Table plain(seed, true);
+        Table watched(seed, false);
+        Random script(seed * 7919);
+        int millisecond = 0;
+        auto run = [&](int ms) {
+            for (int i = 0; i < ms; ++i, ++millisecond) {
+                plain.time.advance(1);
+                watched.time.advance(1);
+                ASSERT_TRUE(stateOf(plain.main()) == stateOf(watched.main()))
+                    << "seed " << seed << ", millisecond " << millisecond;
+            }
+        };
+        auto both = [&](auto action) {
+            action(plain);
+            action(watched);
+        };
+        for (int race = 0; race < 4; ++race) {
+            both([](Table& t) { t.click(t.main().command1); });
+            run(script.draw(400));
+            const int lane = script.draw(kLanes);
+            const int amount = kChipAmounts[static_cast<std::size_t>(script.draw(5) - 1)];
+            both([&](Table& t) {
+                t.click(t.main().pickButton(1, lane));
+                t.click(t.main().chip(2, amount));
+                t.click(t.main().command2);
+            });
+            if (script.next() < 0.3) {
+                run(script.draw(6000));
+                both([](Table& t) {
+                    Label15_Click(t.main());
+                    t.click(t.main().command1);
+                });
+                run(script.draw(300));
+                both([](Table& t) { t.click(t.main().command2); });
+            }
+            for (int wait = 0; wait < 12000 && !plain.main().command3.enabled(); wait += 50)
+                run(50);
+            ASSERT_TRUE(watched.main().command3.enabled()) << "seed " << seed;
+            run(script.draw(500));
+            both([](Table& t) { t.click(t.main().command3); });
+            run(script.draw(500));
+        }
+    }
+}
+
+} // namespace
+} // namespace wdx
