@@ -8,8 +8,7 @@ namespace wdx {
 
 Label::Label(Form& form, std::string name, int z, int left, int top, int width, int height, const Look& look,
              QString text)
-    : Control(form, std::move(name), z, left, top, width, height), m_look(look), m_font(fontFor(look.font)),
-      m_text(std::move(text)) {}
+    : Control(form, std::move(name), z, left, top, width, height), m_look(look), m_text(std::move(text)) {}
 
 void Label::setText(const QString& text) {
     if (text != m_text)
@@ -19,8 +18,11 @@ void Label::setText(const QString& text) {
 }
 
 const QFont& Label::fontAt(qreal devicePixelRatio) const {
-    if (devicePixelRatio == 1.0)
-        return m_font;
+    if (devicePixelRatio == 1.0) {
+        if (!m_font)
+            m_font = fontFor(m_look.font);
+        return *m_font;
+    }
     if (!m_scaledFont)
         m_scaledFont = fontFor(m_look.font, devicePixelRatio);
     return *m_scaledFont;

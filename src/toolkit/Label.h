@@ -44,7 +44,9 @@ private:
     const QFont& fontAt(qreal devicePixelRatio) const;
 
     Look m_look;
-    QFont m_font;
+    // Resolved on first paint: finding a face reads the machine's whole font
+    // list, which need not hold up the window's first appearance.
+    mutable std::optional<QFont> m_font;
     mutable std::optional<QFont> m_scaledFont;
     QString m_text;
 };
