@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -24,7 +25,6 @@ int main(int argc, char* argv[]) {
     wdx::quitOnTerminationSignals();
     QApplication::setApplicationName(QStringLiteral("whiskerdash"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(wdx::kAppId));
-    QApplication::setWindowIcon(wdx::appIcon());
 
     wdx::QtScheduler scheduler;
     wdx::SystemClock clock;
@@ -32,5 +32,7 @@ int main(int argc, char* argv[]) {
     wdx::Services services{scheduler, clock, random, [] { QCoreApplication::exit(0); }};
     wdx::Game game(services);
     game.start();
+    // The icon is drawn at eight sizes; the window need not wait for it to appear.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(wdx::appIcon()); });
     return QApplication::exec();
 }
