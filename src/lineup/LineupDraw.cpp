@@ -12,9 +12,7 @@
 namespace wdx {
 namespace {
 
-void reseed(MainForm& main) {
-    main.services().random.reseed(main.services().clock.secondsSinceMidnight());
-}
+void reseed(MainForm& main) { main.services().random.reseed(main.services().clock.secondsSinceMidnight()); }
 
 } // namespace
 

@@ -18,7 +18,8 @@ std::unique_ptr<Artwork> makePicture(const StoredName& entry) {
     const Lighting lighting = entry.lit ? Lighting::Lit : Lighting::Dim;
     switch (entry.group) {
     case PictureGroup::BigButton:
-        return std::make_unique<Artwork>(kBigButtonSize, [=](QPainter& p) { drawBigButton(p, text, lighting); });
+        return std::make_unique<Artwork>(kBigButtonSize,
+                                         [=](QPainter& p) { drawBigButton(p, text, lighting); });
     case PictureGroup::Chip:
         return std::make_unique<Artwork>(kChipSize, [=](QPainter& p) { drawChip(p, text, lighting); });
     case PictureGroup::PickButton:

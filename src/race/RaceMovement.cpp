@@ -41,18 +41,10 @@ void raceTick(MainForm& main, int lane) {
 
 } // namespace
 
-void race1_Timer(MainForm& main) {
-    raceTick(main, 1);
-}
-void race2_Timer(MainForm& main) {
-    raceTick(main, 2);
-}
-void race3_Timer(MainForm& main) {
-    raceTick(main, 3);
-}
-void race4_Timer(MainForm& main) {
-    raceTick(main, 4);
-}
+void race1_Timer(MainForm& main) { raceTick(main, 1); }
+void race2_Timer(MainForm& main) { raceTick(main, 2); }
+void race3_Timer(MainForm& main) { raceTick(main, 3); }
+void race4_Timer(MainForm& main) { raceTick(main, 4); }
 
 // A runner exactly on the line is not past it: it keeps its timer, yet counts as
 // standing there when the four are tested.

@@ -117,10 +117,14 @@ QImage Form::render(qreal devicePixelRatio) const {
     return image;
 }
 
+// The four runners step in four lanes at once; painting each changed piece on
+// its own keeps the track between them from being drawn again.
 void Form::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    paintControls(painter, QRectF(event->rect()));
+    for (const QRect& piece : event->region()) {
+        painter.setClipRect(piece);
+        paintControls(painter, QRectF(piece));
+    }
 }
 
 void Form::mousePressEvent(QMouseEvent* event) {

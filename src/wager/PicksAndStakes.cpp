@@ -5,9 +5,7 @@
 
 namespace wdx {
 
-void pickButton_Click(MainForm& main, int player, int lane) {
-    main.pick(player).setText(numberText(lane));
-}
+void pickButton_Click(MainForm& main, int player, int lane) { main.pick(player).setText(numberText(lane)); }
 
 // A purse of exactly the amount is enough. The stake is replaced, not added to:
 // the purse is only compared here, and the race start takes the stake out.

@@ -57,9 +57,7 @@ private:
     unsigned m_bits = 0;
 };
 
-constexpr Extras operator|(Extra a, Extra b) {
-    return Extras(a) | Extras(b);
-}
+constexpr Extras operator|(Extra a, Extra b) { return Extras(a) | Extras(b); }
 
 // One rat kind: the names of its two frames and how it looks.
 struct RatLook {
