@@ -7,12 +7,13 @@
 #include <QPainter>
 
 #include <array>
+#include <cstdint>
 #include <set>
 
 namespace wdx::test {
 namespace {
 
-constexpr int kTick = 200;
+constexpr std::int64_t kTick = 200;
 
 using RunningAnimation = GameFixture;
 

@@ -92,8 +92,9 @@ TEST_P(ExitPaths, EndTheEventLoopAtOnceWithStatusZero) {
         clickAt(game.sideWindows().help()->window(), game.sideWindows().help()->Label11.box().center());
         ASSERT_FALSE(game.sideWindows().info()->window().isVisible());
     }
-    const int status = runLoopAndEnd([this, way] {
-        if (way == Way::ExitPicture)
+    const Way exitWay = way;
+    const int status = runLoopAndEnd([this, exitWay] {
+        if (exitWay == Way::ExitPicture)
             click(main().Image10);
         else
             main().window().close();

@@ -76,17 +76,17 @@ TEST_F(HelpWindow, ExamplesShowOnlyLitPicturesEvenlyAndIndependently) {
     for (std::size_t chip = 0; chip < counts.size(); ++chip) {
         int chipTotal = 0;
         for (std::size_t pick = 0; pick < counts[chip].size(); ++pick) {
-            EXPECT_NEAR(counts[chip][pick], kTicks / 20, 75)
+            EXPECT_NEAR(counts[chip][pick], kTicks / 20.0, 75)
                 << kChipOfDraw[chip] << " with " << kPickOfDraw[pick];
             chipTotal += counts[chip][pick];
         }
-        EXPECT_NEAR(chipTotal, kTicks / 5, 120) << kChipOfDraw[chip];
+        EXPECT_NEAR(chipTotal, kTicks / 5.0, 120) << kChipOfDraw[chip];
     }
     for (std::size_t pick = 0; pick < 4; ++pick) {
         int pickTotal = 0;
         for (const auto& row : counts)
             pickTotal += row[pick];
-        EXPECT_NEAR(pickTotal, kTicks / 4, 130) << kPickOfDraw[pick];
+        EXPECT_NEAR(pickTotal, kTicks / 4.0, 130) << kPickOfDraw[pick];
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(InfoShimmer, EachTickLightsByItsFourDrawsAndShiftsTheLogoByTheLast) {
         }
     }
     for (const int count : lit)
-        EXPECT_NEAR(count, 3000 / 15, 60) << "each light comes up about once in 15 ticks";
+        EXPECT_NEAR(count, 3000 / 15.0, 60) << "each light comes up about once in 15 ticks";
 }
 
 TEST_F(InfoShimmer, TheLogoShiversWithinOnePixelAndNeverLeavesItsRow) {
