@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 namespace wdx {
 namespace {
@@ -34,16 +35,23 @@ std::unique_ptr<Artwork> makePicture(const StoredName& entry) {
 
 } // namespace
 
+// The running animation asks for its frames by name on every tick, so names
+// are found through an index rather than a walk down the table.
 const Artwork* findStoredPicture(std::string_view name) {
+    static const std::unordered_map<std::string_view, std::size_t> index = [] {
+        std::unordered_map<std::string_view, std::size_t> byName;
+        for (std::size_t i = 0; i < kStoredNames.size(); ++i)
+            byName.emplace(kStoredNames[i].name, i);
+        return byName;
+    }();
     static std::array<std::unique_ptr<Artwork>, kStoredNames.size()> pictures;
-    for (std::size_t i = 0; i < kStoredNames.size(); ++i) {
-        if (kStoredNames[i].name != name)
-            continue;
-        if (!pictures[i])
-            pictures[i] = makePicture(kStoredNames[i]);
-        return pictures[i].get();
-    }
-    return nullptr;
+    const auto found = index.find(name);
+    if (found == index.end())
+        return nullptr;
+    std::unique_ptr<Artwork>& picture = pictures[found->second];
+    if (!picture)
+        picture = makePicture(kStoredNames[found->second]);
+    return picture.get();
 }
 
 const Artwork& storedPicture(std::string_view name) {
