@@ -3,11 +3,11 @@
 #include "lineup/Draws.h"
 #include "lineup/Rosters.h"
 #include "pictures/PictureStore.h"
+#include "table/BettingControls.h"
 #include "table/MainForm.h"
 #include "toolkit/Clock.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/Random.h"
-#include "wager/BettingControls.h"
 
 namespace wdx {
 namespace {

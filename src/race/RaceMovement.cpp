@@ -2,8 +2,8 @@
 
 #include "pictures/PictureStore.h"
 #include "race/RaceStep.h"
-#include "race/Track.h"
 #include "table/MainForm.h"
+#include "table/Track.h"
 #include "toolkit/Clock.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/Random.h"

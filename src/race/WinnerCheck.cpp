@@ -1,7 +1,7 @@
 #include "race/WinnerCheck.h"
 
-#include "race/Track.h"
 #include "table/MainForm.h"
+#include "table/Track.h"
 #include "toolkit/NumberText.h"
 
 #include <array>

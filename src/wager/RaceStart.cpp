@@ -1,9 +1,9 @@
 #include "wager/RaceStart.h"
 
 #include "pictures/PictureStore.h"
+#include "table/BettingControls.h"
 #include "table/MainForm.h"
 #include "toolkit/NumberText.h"
-#include "wager/BettingControls.h"
 
 namespace wdx {
 namespace {

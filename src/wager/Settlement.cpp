@@ -1,8 +1,8 @@
 #include "wager/Settlement.h"
 
 #include "pictures/PictureStore.h"
-#include "race/Track.h"
 #include "table/MainForm.h"
+#include "table/Track.h"
 #include "toolkit/NumberText.h"
 
 #include <optional>

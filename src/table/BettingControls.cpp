@@ -1,4 +1,4 @@
-#include "wager/BettingControls.h"
+#include "table/BettingControls.h"
 
 #include "pictures/PictureStore.h"
 #include "table/MainForm.h"
