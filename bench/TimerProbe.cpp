@@ -4,7 +4,7 @@
 // since every tick wakes the machine.
 
 #include "app/Game.h"
-#include "race/Track.h"
+#include "table/Track.h"
 #include "toolkit/Clock.h"
 #include "toolkit/QtScheduler.h"
 #include "toolkit/Random.h"
