@@ -12,9 +12,9 @@ Artwork::Artwork(QSize size, Drawing drawing) : m_size(size), m_drawing(std::mov
 // At a fractional ratio the picture's logical size rarely comes to whole device
 // pixels. The image is rounded to whole pixels and the drawing stretched to fill
 // it exactly, so no row or column is left half drawn.
-QImage Artwork::image(qreal devicePixelRatio) const {
-    const QSize pixels(std::max(1, static_cast<int>(std::lround(m_size.width() * devicePixelRatio))),
-                       std::max(1, static_cast<int>(std::lround(m_size.height() * devicePixelRatio))));
+QImage Artwork::image(qreal devicePixelRatio, QSize size) const {
+    const QSize pixels(std::max(1, static_cast<int>(std::lround(size.width() * devicePixelRatio))),
+                       std::max(1, static_cast<int>(std::lround(size.height() * devicePixelRatio))));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -30,10 +30,11 @@ QImage Artwork::image(qreal devicePixelRatio) const {
     return image;
 }
 
-const QPixmap& Artwork::pixmap(qreal devicePixelRatio) const {
-    auto found = m_rendered.find(devicePixelRatio);
+const QPixmap& Artwork::pixmap(qreal devicePixelRatio, QSize size) const {
+    const auto key = std::make_tuple(devicePixelRatio, size.width(), size.height());
+    auto found = m_rendered.find(key);
     if (found == m_rendered.end())
-        found = m_rendered.emplace(devicePixelRatio, QPixmap::fromImage(image(devicePixelRatio))).first;
+        found = m_rendered.emplace(key, QPixmap::fromImage(image(devicePixelRatio, size))).first;
     return found->second;
 }
 

@@ -6,14 +6,16 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 class QPainter;
 
 namespace wdx {
 
 // One picture of the game: a fixed size in logical pixels and the drawing that
-// makes it. It is drawn afresh for each device pixel ratio it is shown at, so
-// it stays sharp on high-DPI screens, and kept once drawn. Pictures are handed
+// makes it. It is drawn afresh for each device pixel ratio and each size it is
+// shown at, so it stays sharp on high-DPI screens and in the small boxes that
+// shrink it, and kept once drawn. Pictures are handed
 // out by reference and never copied; a control holds the very picture it was given.
 class Artwork {
 public:
@@ -27,16 +29,19 @@ public:
     int width() const { return m_size.width(); }
     int height() const { return m_size.height(); }
 
-    // The picture rendered for a device pixel ratio, drawn on first use.
-    const QPixmap& pixmap(qreal devicePixelRatio) const;
+    // The picture rendered for a device pixel ratio, drawn on first use; with a
+    // size, drawn stretched to fill that many logical pixels.
+    const QPixmap& pixmap(qreal devicePixelRatio) const { return pixmap(devicePixelRatio, m_size); }
+    const QPixmap& pixmap(qreal devicePixelRatio, QSize size) const;
 
-    // The picture as an image at the given ratio, for tests and the icon.
-    QImage image(qreal devicePixelRatio = 1.0) const;
+    // The picture as an image at the given ratio and size, for tests and the icon.
+    QImage image(qreal devicePixelRatio = 1.0) const { return image(devicePixelRatio, m_size); }
+    QImage image(qreal devicePixelRatio, QSize size) const;
 
 private:
     QSize m_size;
     Drawing m_drawing;
-    mutable std::map<qreal, QPixmap> m_rendered;
+    mutable std::map<std::tuple<qreal, int, int>, QPixmap> m_rendered;
 };
 
 } // namespace wdx

@@ -26,10 +26,12 @@ void Picture::paint(QPainter& painter) const {
     const QRectF outer = snapToDevicePixels(painter, box());
     const QRectF inner = m_frame == Frame::Border ? outer.adjusted(1, 1, -1, -1) : outer;
     if (m_picture) {
+        // A stretched picture is drawn afresh at the size of its box rather than
+        // scaled from its natural pixels, so a shrunk rat stays a crisp drawing.
         const qreal ratio = painter.device()->devicePixelRatioF();
-        const QPixmap& pixmap = m_picture->pixmap(ratio);
         const QRectF target =
             m_fit == Fit::Stretched ? inner : QRectF(inner.topLeft(), QSizeF(m_picture->size()));
+        const QPixmap& pixmap = m_picture->pixmap(ratio, target.size().toSize());
         painter.drawPixmap(target, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
     }
     if (m_frame == Frame::Border)

@@ -28,5 +28,20 @@ TEST(Artwork, DrawsEachRatioOnceAndKeepsIt) {
     EXPECT_EQ(drawings, 2);
 }
 
+TEST(Artwork, DrawsAShrunkPictureAfreshAtItsSmallerSize) {
+    // A two-pixel line down the middle of the natural picture becomes a one-pixel
+    // line at half the size, not two pixels kept or dropped by scaling.
+    const Artwork stripe(QSize(94, 43), [](QPainter& p) {
+        p.fillRect(0, 0, 94, 43, Qt::white);
+        p.fillRect(46, 0, 2, 43, Qt::black);
+    });
+    const QImage shrunk = stripe.image(1.0, QSize(47, 22));
+    EXPECT_EQ(shrunk.size(), QSize(47, 22));
+    EXPECT_EQ(shrunk.pixelColor(23, 10), QColor(Qt::black));
+    EXPECT_EQ(shrunk.pixelColor(22, 10), QColor(Qt::white));
+    EXPECT_EQ(shrunk.pixelColor(24, 10), QColor(Qt::white));
+    EXPECT_EQ(&stripe.pixmap(1.0, QSize(47, 22)), &stripe.pixmap(1.0, QSize(47, 22)));
+}
+
 } // namespace
 } // namespace wdx
