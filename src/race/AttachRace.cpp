@@ -18,10 +18,11 @@ void attachRace(MainForm& main) {
 
     // The two 1 ms watches read nothing but the runners' places, and the finish
     // watch writes "3. Next Race": between race steps a tick would find the
-    // same as the last, so they sleep until one of these changes.
+    // same as the last, so they sleep until one of these changes. A runner's
+    // new frame is no news to them.
     for (int lane = 1; lane <= kLanes; ++lane) {
-        main.Timer1.watch(main.rat(lane));
-        main.wintimer1.watch(main.rat(lane));
+        main.Timer1.watch(main.rat(lane), Watch::Place);
+        main.wintimer1.watch(main.rat(lane), Watch::Place);
     }
     main.Timer1.watch(main.command3);
 }

@@ -17,34 +17,39 @@ void Control::repaint() const {
         m_form.invalidate(paintArea());
 }
 
-void Control::tellWatchers() const {
-    for (Timer* watcher : m_watchers)
-        watcher->noticeChange();
+// A change of place is news to every watcher; a change of looks only to those
+// that watch everything.
+void Control::tellWatchers(Watch aspect) const {
+    for (const Watcher& watcher : m_watchers)
+        if (aspect == Watch::Place || watcher.what == Watch::Everything)
+            watcher.timer->noticeChange();
 }
 
-void Control::update(const std::function<void()>& change) {
+void Control::update(const std::function<void()>& change, Watch aspect) {
     repaint();
     change();
     repaint();
-    tellWatchers();
+    tellWatchers(aspect);
 }
 
 void Control::setLeft(int left) {
     if (left != m_left)
-        update([&] { m_left = left; });
+        update([&] { m_left = left; }, Watch::Place);
 }
 
 void Control::setTop(int top) {
     if (top != m_top)
-        update([&] { m_top = top; });
+        update([&] { m_top = top; }, Watch::Place);
 }
 
 void Control::setSize(int width, int height) {
     if (width != m_width || height != m_height)
-        update([&] {
-            m_width = width;
-            m_height = height;
-        });
+        update(
+            [&] {
+                m_width = width;
+                m_height = height;
+            },
+            Watch::Place);
 }
 
 void Control::setVisible(bool visible) {
@@ -53,14 +58,14 @@ void Control::setVisible(bool visible) {
     m_visible = true;
     repaint();
     m_visible = visible;
-    tellWatchers();
+    tellWatchers(Watch::Everything);
 }
 
 void Control::setEnabled(bool enabled) {
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    tellWatchers();
+    tellWatchers(Watch::Everything);
 }
 
 } // namespace wdx

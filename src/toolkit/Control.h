@@ -13,6 +13,9 @@ namespace wdx {
 class Form;
 class Timer;
 
+// What of a control a watching timer is told about.
+enum class Watch { Place, Everything };
+
 // What every control of a window has: a name, a place in the stacking order, a
 // box in twips, and whether it is shown and enabled. Any change asks the window
 // to repaint just the area it touches.
@@ -49,15 +52,16 @@ public:
     std::function<void()> onClick;
     std::function<void()> onDblClick;
 
-    // A timer that watches this control is told of every change of its state.
-    void addWatcher(Timer& timer) { m_watchers.push_back(&timer); }
+    // A timer that watches this control is told of every change of its state,
+    // or, watching its place only, of the changes of its place and size.
+    void addWatcher(Timer& timer, Watch what) { m_watchers.push_back({&timer, what}); }
 
 protected:
     void setSize(int width, int height);
-    // Run a change of the control's looks, repainting where it was and where it is.
-    void update(const std::function<void()>& change);
+    // Run a change of the control, repainting where it was and where it is.
+    void update(const std::function<void()>& change, Watch aspect = Watch::Everything);
     void repaint() const;
-    void tellWatchers() const;
+    void tellWatchers(Watch aspect) const;
 
 private:
     Form& m_form;
@@ -69,7 +73,11 @@ private:
     int m_height;
     bool m_visible = true;
     bool m_enabled = true;
-    std::vector<Timer*> m_watchers;
+    struct Watcher {
+        Timer* timer;
+        Watch what;
+    };
+    std::vector<Watcher> m_watchers;
 };
 
 } // namespace wdx

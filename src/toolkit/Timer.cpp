@@ -24,8 +24,8 @@ void Timer::setEnabled(bool enabled) {
     }
 }
 
-void Timer::watch(Control& control) {
-    control.addWatcher(*this);
+void Timer::watch(Control& control, Watch what) {
+    control.addWatcher(*this, what);
     m_watching = true;
 }
 

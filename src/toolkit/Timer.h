@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/Control.h"
 #include "toolkit/Scheduler.h"
 
 #include <functional>
@@ -24,13 +25,13 @@ public:
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
-    // Makes the timer a watch of the control: it then ticks only while a
-    // control it watches has changed since its last tick, or since it was
-    // enabled, and otherwise sleeps. A watch whose handler depends on nothing
-    // but the controls it watches (and writes) behaves exactly as a timer that
-    // ticks every period, without waking the machine for ticks that would
-    // find nothing new.
-    void watch(Control& control);
+    // Makes the timer a watch of the control, of its place only or of all its
+    // state: it then ticks only while something it watches has changed since
+    // its last tick, or since it was enabled, and otherwise sleeps. A watch
+    // whose handler depends on nothing but what it watches (and writes)
+    // behaves exactly as a timer that ticks every period, without waking the
+    // machine for ticks that would find nothing new.
+    void watch(Control& control, Watch what = Watch::Everything);
     // Ticks every period again, watched controls or not.
     void stopWatching();
     // Called by a watched control whose state has changed.

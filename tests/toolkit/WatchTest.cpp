@@ -1,6 +1,9 @@
+#include "toolkit/Artwork.h"
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
 #include "toolkit/VirtualTime.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +101,26 @@ TEST(Watch, StopsAndStartsAsAPlainTimerAndCanTickPlainlyAgain) {
     watch.stopWatching();
     watched.time.advance(5);
     EXPECT_EQ(watched.seen.size(), 7u);
+}
+
+TEST(Watch, AWatchOfThePlaceIgnoresTheLooks) {
+    Scene scene(false);
+    Timer& watch = scene.form.timer("watch");
+    auto& runner = scene.form.get<Picture>("runner");
+    watch.watch(runner, Watch::Place);
+    watch.setEnabled(true);
+    scene.time.advance(5);
+    ASSERT_EQ(scene.seen.size(), 1u);
+
+    const Artwork frame(QSize(20, 20), [](QPainter&) {});
+    runner.setPicture(&frame);
+    runner.setVisible(false);
+    scene.time.advance(5);
+    EXPECT_EQ(scene.seen.size(), 1u) << "a new picture and a hidden runner are no news to it";
+
+    scene.step();
+    scene.time.advance(5);
+    EXPECT_EQ(scene.seen.size(), 2u) << "a move is";
 }
 
 } // namespace
