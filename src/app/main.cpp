@@ -1,5 +1,6 @@
 #include "app/AppId.h"
 #include "app/DisplayCheck.h"
+#include "app/DrawAhead.h"
 #include "app/Game.h"
 #include "app/QuitOnSignal.h"
 #include "pictures/Icon.h"
@@ -32,7 +33,13 @@ int main(int argc, char* argv[]) {
     wdx::Services services{scheduler, clock, random, [] { QCoreApplication::exit(0); }};
     wdx::Game game(services);
     game.start();
-    // The icon is drawn at eight sizes; the window need not wait for it to appear.
-    QTimer::singleShot(0, [] { QApplication::setWindowIcon(wdx::appIcon()); });
+    // The icon is drawn at eight sizes, and the pictures of play ahead of their
+    // time. Neither may hold up the window's first appearance, so both wait a
+    // moment after start-up, well after the window has been mapped.
+    constexpr int kAfterStartUpMs = 100;
+    QTimer::singleShot(kAfterStartUpMs, [&game] {
+        QApplication::setWindowIcon(wdx::appIcon());
+        wdx::drawPicturesAhead(game.main().window().devicePixelRatioF());
+    });
     return QApplication::exec();
 }

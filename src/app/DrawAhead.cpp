@@ -1,0 +1,19 @@
+#include "app/DrawAhead.h"
+
+#include "pictures/PictureStore.h"
+#include "pictures/StoredNames.h"
+#include "pictures/WindowPictures.h"
+
+namespace wdx {
+
+// Done once the window is up, so that neither the first paint nor a race step
+// waits on a drawing: the marker alone takes milliseconds to draw, and it is
+// first shown in the middle of a race.
+void drawPicturesAhead(qreal devicePixelRatio) {
+    windowPicture(WindowPicture::WinnerMarker).pixmap(devicePixelRatio);
+    for (const StoredName& entry : kStoredNames)
+        if (entry.group != PictureGroup::RunningFrame)
+            storedPicture(entry.name).pixmap(devicePixelRatio);
+}
+
+} // namespace wdx
