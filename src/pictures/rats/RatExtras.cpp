@@ -62,7 +62,11 @@ void drawHarness(QPainter& painter, const RatLook& look, const RatPose& pose) {
     QLinearGradient metal(0, -height - 3.6, 0, -height + 1.4);
     metal.setColorAt(0, QColor(236, 238, 242));
     metal.setColorAt(1, QColor(150, 154, 164));
-    drawInked(painter, torso.map(pack), metal, QColor(50, 52, 60), 0.7);
+    // The gradient is laid out in the torso's space, as the pack is, so it runs
+    // from the pack's top to its foot whatever the tilt.
+    QBrush sheen(metal);
+    sheen.setTransform(torso);
+    drawInked(painter, torso.map(pack), sheen, QColor(50, 52, 60), 0.7);
 
     const QPainterPath body = bodyOutline(look, pose);
     QPainterPath girth;
