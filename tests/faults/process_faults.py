@@ -18,20 +18,11 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import looks as L  # noqa: E402
-from play_game import Play  # noqa: E402
+from play_game import CheckFailed, Play, expect  # noqa: E402
 from xsession import SessionError, XSession, missing_tools  # noqa: E402
 
 EXIT_WAIT = 5
 RACE_WAIT = 30
-
-
-class CheckFailed(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 class Game:
