@@ -1,6 +1,6 @@
 #include "lineup/Draws.h"
 
-#include <cmath>
+#include "toolkit/Random.h"
 
 namespace wdx {
 namespace {
@@ -9,8 +9,6 @@ constexpr int kShortestOdds = 2;
 constexpr int kLongestOdds = 10;
 
 } // namespace
-
-int drawNumber(double r, int n) { return static_cast<int>(std::floor(r * n)) + 1; }
 
 int oddsFor(double r) { return drawNumber(r, kLongestOdds - kShortestOdds + 1) + kShortestOdds - 1; }
 

@@ -5,21 +5,15 @@
 #include "pictures/PictureStore.h"
 #include "table/BettingControls.h"
 #include "table/MainForm.h"
-#include "toolkit/Clock.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/Random.h"
 
 namespace wdx {
-namespace {
-
-void reseed(MainForm& main) { main.services().random.reseed(main.services().clock.secondsSinceMidnight()); }
-
-} // namespace
 
 void showDrawnRat(MainForm& main, int lane, int number) {
     const RosterEntry entry = rosterEntry(lane, number);
     main.portrait(lane).setPicture(&storedPicture(entry.picture));
-    main.name(lane).setText(QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+    main.name(lane).setText(QString::fromUtf8(entry.name));
     if (entry.fixedOdds)
         main.odds(lane).setText(numberText(*entry.fixedOdds));
 }
@@ -28,15 +22,15 @@ void Command1_Click(MainForm& main) {
     // Disabling first keeps a second click from being taken while the draw runs.
     main.command1.setEnabled(false);
 
-    reseed(main);
+    main.services().reseedFromClock();
     for (int lane = 1; lane <= kLanes; ++lane)
         main.odds(lane).setText(numberText(oddsFor(main.services().random.next())));
     // Each lane reseeds before its own draw, reading the clock afresh, and takes
     // exactly one value, so a lane never draws twice and two lanes may show the
     // same picture.
     for (int lane = 1; lane <= kLanes; ++lane) {
-        reseed(main);
-        showDrawnRat(main, lane, drawNumber(main.services().random.next(), rosterSize(lane)));
+        main.services().reseedFromClock();
+        showDrawnRat(main, lane, main.services().random.draw(rosterSize(lane)));
     }
 
     main.command1.setPicture(&storedPicture("command1b"));

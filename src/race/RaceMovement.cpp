@@ -4,7 +4,6 @@
 #include "race/RaceStep.h"
 #include "table/MainForm.h"
 #include "table/Track.h"
-#include "toolkit/Clock.h"
 #include "toolkit/NumberText.h"
 #include "toolkit/Random.h"
 
@@ -28,7 +27,7 @@ std::optional<int> steppedLeft(int left, double r, const QString& oddsText) {
 
 void raceTick(MainForm& main, int lane) {
     Services& services = main.services();
-    services.random.reseed(services.clock.secondsSinceMidnight());
+    services.reseedFromClock();
     const double r = services.random.next();
     Picture& runner = main.rat(lane);
     // A lane without odds has no race to run: its runner stays where it is and

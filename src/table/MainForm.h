@@ -2,7 +2,6 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
-#include "toolkit/Line.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Services.h"
 #include "toolkit/Shape.h"

@@ -55,9 +55,8 @@ void Control::setSize(int width, int height) {
 void Control::setVisible(bool visible) {
     if (visible == m_visible)
         return;
-    m_visible = true;
-    repaint();
     m_visible = visible;
+    m_form.invalidate(paintArea());
     tellWatchers(Watch::Everything);
 }
 

@@ -13,12 +13,7 @@ namespace {
 
 bool has(const ControlSpec& spec, unsigned flag) { return (spec.flags & flag) != 0; }
 
-QString textOf(const ControlSpec& spec) {
-    return QString::fromUtf8(spec.text.data(), static_cast<qsizetype>(spec.text.size()));
-}
-
-std::unique_ptr<Control> makePicture(Form& form, const ControlSpec& spec,
-                                     const std::function<const Artwork*(std::string_view)>& pictures) {
+std::unique_ptr<Control> makePicture(Form& form, const ControlSpec& spec, const PictureResolver& pictures) {
     auto picture = std::make_unique<Picture>(
         form, std::string(spec.name), spec.z, spec.left, spec.top, spec.width, spec.height,
         has(spec, look::Stretched) ? Picture::Fit::Stretched : Picture::Fit::Natural,
@@ -42,13 +37,12 @@ std::unique_ptr<Control> makeLabel(Form& form, const ControlSpec& spec) {
         .frame = has(spec, look::Border) ? Label::Frame::Border : Label::Frame::None,
     };
     return std::make_unique<Label>(form, std::string(spec.name), spec.z, spec.left, spec.top, spec.width,
-                                   spec.height, look, textOf(spec));
+                                   spec.height, look, QString::fromUtf8(spec.text));
 }
 
 } // namespace
 
-std::unique_ptr<Control> makeControl(Form& form, const ControlSpec& spec,
-                                     const std::function<const Artwork*(std::string_view)>& pictures) {
+std::unique_ptr<Control> makeControl(Form& form, const ControlSpec& spec, const PictureResolver& pictures) {
     std::unique_ptr<Control> control;
     switch (spec.kind) {
     case Kind::Picture:

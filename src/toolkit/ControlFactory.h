@@ -2,19 +2,15 @@
 
 #include "toolkit/ControlSpec.h"
 
-#include <functional>
 #include <memory>
-#include <string_view>
 
 namespace wdx {
 
-class Artwork;
 class Control;
 class Form;
 
 // Builds one control from its row of a layout table. A picture's name is turned
 // into its picture by the resolver.
-std::unique_ptr<Control> makeControl(Form& form, const ControlSpec& spec,
-                                     const std::function<const Artwork*(std::string_view)>& pictures);
+std::unique_ptr<Control> makeControl(Form& form, const ControlSpec& spec, const PictureResolver& pictures);
 
 } // namespace wdx

@@ -3,9 +3,15 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Rgb.h"
 
+#include <functional>
 #include <string_view>
 
 namespace wdx {
+
+class Artwork;
+
+// Turns a picture's name in a layout table into its picture.
+using PictureResolver = std::function<const Artwork*(std::string_view)>;
 
 enum class Kind { Picture, Label, Shape, Line };
 

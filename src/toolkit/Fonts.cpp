@@ -1,7 +1,6 @@
 #include "toolkit/Fonts.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QString>
 
 #include <cmath>
@@ -70,7 +69,7 @@ QFont fontFor(const FontSpec& spec, qreal devicePixelRatio) {
         font = QFont(kSansSerifFamily);
         font.setPixelSize(strike);
     } else {
-        if (spec.face == Face::MsSansSerif && strike != 0) {
+        if (strike != 0) {
             static bool warned = false;
             warnOnce(warned, "the MS Sans Serif font is missing; using Liberation Sans in its place");
         }

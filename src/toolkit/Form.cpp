@@ -10,7 +10,7 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace wdx {
 namespace {
@@ -29,7 +29,7 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
            Scheduler& scheduler, const PictureResolver& pictures)
     : QWidget(nullptr, flagsFor(window.border)), m_background(window.background.toColor()),
       m_placement(window.placement) {
-    setWindowTitle(QString::fromUtf8(window.title.data(), static_cast<qsizetype>(window.title.size())));
+    setWindowTitle(QString::fromUtf8(window.title));
     setFixedSize(static_cast<int>(toPixels(window.width)), static_cast<int>(toPixels(window.height)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const ControlSpec& spec : controls)

@@ -37,8 +37,6 @@ public:
         Placement placement;
     };
 
-    using PictureResolver = std::function<const Artwork*(std::string_view)>;
-
     Form(const WindowSpec& window, std::span<const ControlSpec> controls, std::span<const TimerSpec> timers,
          Scheduler& scheduler, const PictureResolver& pictures);
     ~Form() override;

@@ -14,7 +14,6 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [&timer] { timer.tick(); });
     }
     void arm(int periodMs) override {
-        m_periodMs = periodMs;
         m_armed = true;
         m_timer.start(periodMs);
     }
@@ -27,12 +26,11 @@ public:
     void sleep() override { m_timer.stop(); }
     void wake() override {
         if (m_armed && !m_timer.isActive())
-            m_timer.start(m_periodMs);
+            m_timer.start();
     }
 
 private:
     QTimer m_timer;
-    int m_periodMs = 0;
     bool m_armed = false;
 };
 

@@ -27,6 +27,8 @@ std::uint64_t Random::nextBits() {
 
 double Random::next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
 
-int Random::draw(int n) { return static_cast<int>(std::floor(next() * n)) + 1; }
+int Random::draw(int n) { return drawNumber(next(), n); }
+
+int drawNumber(double r, int n) { return static_cast<int>(std::floor(r * n)) + 1; }
 
 } // namespace wdx

@@ -16,16 +16,19 @@ public:
     // A uniform value r with 0 <= r < 1, from 53 random bits.
     double next();
 
-    // A draw from 1 to n: the whole part of r * n, plus 1.
+    // A draw from 1 to n, from the next value.
     int draw(int n);
 
     std::uint64_t state() const { return m_state; }
-    void setState(std::uint64_t state) { m_state = state; }
 
 private:
     std::uint64_t nextBits();
 
     std::uint64_t m_state;
 };
+
+// A draw from 1 to n for a generator value r with 0 <= r < 1: the whole part
+// of r * n, plus 1, so every number from 1 to n is equally likely.
+int drawNumber(double r, int n);
 
 } // namespace wdx

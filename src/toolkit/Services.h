@@ -1,11 +1,12 @@
 #pragma once
 
+#include "toolkit/Clock.h"
+#include "toolkit/Random.h"
+
 #include <functional>
 
 namespace wdx {
 
-class Clock;
-class Random;
 class Scheduler;
 
 // What the windows and their handlers need from outside: the timers' engine,
@@ -15,6 +16,9 @@ struct Services {
     Clock& clock;
     Random& random;
     std::function<void()> endProgram;
+
+    // The game reseeds from the time of day before each of its draws.
+    void reseedFromClock() const { random.reseed(clock.secondsSinceMidnight()); }
 };
 
 } // namespace wdx

@@ -9,8 +9,6 @@
 
 namespace wdx {
 
-class Control;
-
 // A timer with a period in milliseconds. A disabled timer does not tick; enabling
 // a disabled one starts a fresh period, enabling an enabled one changes nothing.
 class Timer {
@@ -21,7 +19,6 @@ public:
     Timer& operator=(const Timer&) = delete;
 
     const std::string& name() const { return m_name; }
-    int period() const { return m_periodMs; }
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 

@@ -15,7 +15,4 @@ inline QRectF twipsToPixels(int left, int top, int width, int height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 
-// Twips from a logical pixel position, as the pointer reports it.
-constexpr int pixelsToTwips(double pixels) { return static_cast<int>(pixels * kTwipsPerPixel); }
-
 } // namespace wdx

@@ -1,7 +1,6 @@
 #include "windows/HelpExamples.h"
 
 #include "pictures/PictureStore.h"
-#include "toolkit/Clock.h"
 #include "toolkit/Random.h"
 #include "toolkit/Services.h"
 #include "windows/HelpForm.h"
@@ -25,7 +24,7 @@ const Artwork& drawnPicture(Random& random, const std::array<std::string_view, N
 } // namespace
 
 void Timer1_Timer(HelpForm& help, Services& services) {
-    services.random.reseed(services.clock.secondsSinceMidnight());
+    services.reseedFromClock();
     const Artwork& chip = drawnPicture(services.random, kExampleChips);
     const Artwork& pick = drawnPicture(services.random, kExamplePicks);
     help.buck.setPicture(&chip);

@@ -1,4 +1,5 @@
 #include "lineup/Draws.h"
+#include "toolkit/Random.h"
 
 #include <gtest/gtest.h>
 
