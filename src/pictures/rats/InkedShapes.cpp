@@ -43,6 +43,13 @@ QPainterPath ellipseShape(QPointF centre, QSizeF radii, qreal tiltDegrees) {
     return place.map(ellipse);
 }
 
+QPainterPath polygonShape(const QPolygonF& corners) {
+    QPainterPath shape;
+    shape.addPolygon(corners);
+    shape.closeSubpath();
+    return shape;
+}
+
 QPainterPath taperedSegment(QPointF from, qreal fromRadius, QPointF to, qreal toRadius) {
     const QPointF along = to - from;
     const qreal length = std::hypot(along.x(), along.y());

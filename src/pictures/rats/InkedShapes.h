@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <vector>
 
@@ -22,6 +23,9 @@ inline constexpr qreal kInkWidth = 0.9;
 QPointF pointOnCubic(const Cubic& curve, qreal t);
 
 QPainterPath ellipseShape(QPointF centre, QSizeF radii, qreal tiltDegrees = 0);
+
+// The closed outline through the corners, in order.
+QPainterPath polygonShape(const QPolygonF& corners);
 
 // A capsule that narrows from one round end to the other.
 QPainterPath taperedSegment(QPointF from, qreal fromRadius, QPointF to, qreal toRadius);

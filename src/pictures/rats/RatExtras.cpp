@@ -5,7 +5,6 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -13,13 +12,6 @@
 
 namespace wdx {
 namespace {
-
-QPainterPath polygonShape(std::initializer_list<QPointF> corners) {
-    QPainterPath shape;
-    shape.addPolygon(QPolygonF(corners));
-    shape.closeSubpath();
-    return shape;
-}
 
 QPainterPath bodyOutline(const RatLook& look, const RatPose& pose) {
     return merged(bodyPieces(pose, look.build));

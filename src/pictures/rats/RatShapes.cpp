@@ -33,13 +33,10 @@ QPainterPath facetedEllipse(QPointF centre, QSizeF radii, qreal tiltDegrees, int
         const qreal angle = phase + 2 * std::numbers::pi * i / corners;
         facets << QPointF(radii.width() * std::cos(angle), radii.height() * std::sin(angle));
     }
-    QPainterPath shape;
-    shape.addPolygon(facets);
-    shape.closeSubpath();
     QTransform place;
     place.translate(centre.x(), centre.y());
     place.rotate(tiltDegrees);
-    return place.map(shape);
+    return place.map(polygonShape(facets));
 }
 
 QPainterPath roundPart(QPointF centre, QSizeF radii, qreal tilt, RatBuild build, int corners) {
@@ -63,13 +60,16 @@ QPainterPath smoothHead() {
 }
 
 QPainterPath facetedHead() {
-    const QPolygonF corners{{kNoseTip.x(), 22.6}, {84.5, 16.8},        {75.0, 12.8}, {66.5, 13.4},
-                            {60.4, 18.6},         {60.6, 27.4},        {66.0, 30.4}, {78.0, 29.4},
-                            {85.5, 26.8},         {kNoseTip.x(), 24.6}};
-    QPainterPath head;
-    head.addPolygon(corners);
-    head.closeSubpath();
-    return head;
+    return polygonShape({{kNoseTip.x(), 22.6},
+                         {84.5, 16.8},
+                         {75.0, 12.8},
+                         {66.5, 13.4},
+                         {60.4, 18.6},
+                         {60.6, 27.4},
+                         {66.0, 30.4},
+                         {78.0, 29.4},
+                         {85.5, 26.8},
+                         {kNoseTip.x(), 24.6}});
 }
 
 } // namespace
@@ -91,22 +91,14 @@ QPainterPath headShape(const RatPose& pose, RatBuild build) {
 }
 
 QPainterPath earShape(const RatPose& pose, RatBuild build) {
-    if (build == RatBuild::Plated) {
-        QPainterPath ear;
-        ear.addPolygon(QPolygonF{{63.0, 16.5}, {64.2, 6.8}, {72.0, 13.0}});
-        ear.closeSubpath();
-        return headSpace(pose).map(ear);
-    }
+    if (build == RatBuild::Plated)
+        return headSpace(pose).map(polygonShape({{63.0, 16.5}, {64.2, 6.8}, {72.0, 13.0}}));
     return headSpace(pose).map(ellipseShape({67.0, 12.4}, {4.4, 5.0}, -18));
 }
 
 QPainterPath innerEarShape(const RatPose& pose, RatBuild build) {
-    if (build == RatBuild::Plated) {
-        QPainterPath ear;
-        ear.addPolygon(QPolygonF{{65.0, 14.6}, {65.6, 9.6}, {69.6, 12.8}});
-        ear.closeSubpath();
-        return headSpace(pose).map(ear);
-    }
+    if (build == RatBuild::Plated)
+        return headSpace(pose).map(polygonShape({{65.0, 14.6}, {65.6, 9.6}, {69.6, 12.8}}));
     return headSpace(pose).map(ellipseShape({67.4, 12.9}, {2.6, 3.3}, -18));
 }
 
