@@ -88,8 +88,8 @@ TEST_P(ExitPaths, EndTheEventLoopAtOnceWithStatusZero) {
         ASSERT_NE(game.sideWindows().help(), nullptr);
     }
     if (sides == Sides::Hidden) {
-        clickAt(game.sideWindows().info()->window(), game.sideWindows().info()->Label11.box().center());
-        clickAt(game.sideWindows().help()->window(), game.sideWindows().help()->Label11.box().center());
+        clickIn(game.sideWindows().info()->window(), game.sideWindows().info()->Label11);
+        clickIn(game.sideWindows().help()->window(), game.sideWindows().help()->Label11);
         ASSERT_FALSE(game.sideWindows().info()->window().isVisible());
     }
     const Way exitWay = way;

@@ -21,9 +21,10 @@ protected:
 
     // Clicks as a player would: at the centre of a control's box, so the click
     // goes to whatever is topmost there.
-    void click(const Control& control);
-    void doubleClick(const Control& control);
-    void clickAt(Form& form, QPointF pixels);
+    void click(const Control& control) { clickIn(main().window(), control); }
+    static void clickIn(Form& form, const Control& control) { form.clickAt(control.box().center()); }
+    // A quick pair of clicks, as the pointer delivers it: a click, then the double-click.
+    static void doubleClickAt(Form& form, QPointF pixels);
     void advance(std::int64_t ms) { time.advance(ms); }
 
     QImage screen(qreal devicePixelRatio = 1.0) { return main().window().render(devicePixelRatio); }

@@ -22,15 +22,6 @@ protected:
         return *sides().help();
     }
 
-    // A click at the centre of a control of a side window.
-    static void clickIn(Form& form, const Control& control) { form.clickAt(control.box().center()); }
-
-    // A quick pair of clicks, as the pointer delivers it: a click, then the double-click.
-    static void doubleClickAt(Form& form, QPointF pixels) {
-        form.clickAt(pixels);
-        form.doubleClickAt(pixels);
-    }
-
     // Every window of the program with this title, shown or not.
     static int windowsTitled(const QString& title) {
         int count = 0;
