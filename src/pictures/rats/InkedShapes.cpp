@@ -1,5 +1,7 @@
 #include "pictures/rats/InkedShapes.h"
 
+#include "pictures/Inking.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -98,16 +100,12 @@ QColor inkFor(const QColor& fill) { return mix(fill, QColor(26, 20, 28), 0.78); 
 
 void drawInked(QPainter& painter, const Pieces& pieces, const QBrush& fill, const QColor& ink,
                qreal inkWidth) {
-    const QPen outline(ink, 2 * inkWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    for (const QPainterPath& piece : pieces)
-        painter.strokePath(piece, outline);
-    for (const QPainterPath& piece : pieces)
-        painter.fillPath(piece, fill);
+    drawEdged(painter, pieces, fill, ink, inkWidth);
 }
 
 void drawInked(QPainter& painter, const QPainterPath& shape, const QBrush& fill, const QColor& ink,
                qreal inkWidth) {
-    drawInked(painter, Pieces{shape}, fill, ink, inkWidth);
+    drawEdged(painter, shape, fill, ink, inkWidth);
 }
 
 QPainterPath clippedTo(const QPainterPath& shape, const QPainterPath& area) {

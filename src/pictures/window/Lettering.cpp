@@ -1,5 +1,7 @@
 #include "pictures/window/Lettering.h"
 
+#include "pictures/Inking.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -47,14 +49,6 @@ QPainterPath placedGlyphs(const QRectF& room, const QString& text, const QFont& 
     return placing.map(glyphs);
 }
 
-void paintGlyphs(QPainter& painter, const QPainterPath& glyphs, double edgeWidth, const Rgb& edge,
-                 const Rgb& fill) {
-    if (edgeWidth > 0)
-        painter.strokePath(glyphs,
-                           QPen(edge.toColor(), 2 * edgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(glyphs, fill.toColor());
-}
-
 } // namespace
 
 void drawLettering(QPainter& painter, const QRectF& box, const QString& text, const Lettering& lettering) {
@@ -66,8 +60,9 @@ void drawLettering(QPainter& painter, const QRectF& box, const QString& text, co
     // The shadow is the silhouette of the edged letters, so it reads as one
     // solid block cast by them.
     if (shadow > 0)
-        paintGlyphs(painter, glyphs.translated(shadow, shadow), edge, lettering.shadow, lettering.shadow);
-    paintGlyphs(painter, glyphs, edge, lettering.edge, lettering.fill);
+        drawEdged(painter, glyphs.translated(shadow, shadow), lettering.shadow.toColor(),
+                  lettering.shadow.toColor(), edge);
+    drawEdged(painter, glyphs, lettering.fill.toColor(), lettering.edge.toColor(), edge);
 }
 
 } // namespace wdx
