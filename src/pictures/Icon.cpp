@@ -1,5 +1,6 @@
 #include "pictures/Icon.h"
 
+#include "toolkit/Artwork.h"
 #include "toolkit/Rgb.h"
 
 #include <QLinearGradient>
@@ -12,7 +13,7 @@ namespace {
 
 // The horn is drawn on a 32 x 32 grid, the icon's nominal size, and scaled to
 // whatever area it is given. The same shapes are in assets/whiskerdash.svg.
-constexpr qreal kGrid = 32;
+constexpr int kGrid = 32;
 constexpr qreal kTube = 3.0;
 
 const QColor kHornInk(104, 62, 0);
@@ -81,16 +82,11 @@ void drawPostHorn(QPainter& painter, const QRectF& area) {
 }
 
 QIcon appIcon() {
+    const Artwork horn(QSize(kGrid, kGrid),
+                       [](QPainter& painter) { drawPostHorn(painter, QRectF(0, 0, kGrid, kGrid)); });
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        drawPostHorn(painter, QRectF(0, 0, size, size));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(horn.image(1.0, QSize(size, size))));
     return icon;
 }
 
