@@ -19,7 +19,7 @@ struct WindowPictureSpec {
 };
 
 constexpr std::array<WindowPictureSpec, 14> kWindowPictures{{
-    {WindowPicture::PlaceholderPortrait, "placeholder", {94, 43}},
+    {WindowPicture::PlaceholderPortrait, "placeholder", kRunningFrameSize},
     {WindowPicture::WinnerCaption, "winnerCaption", {110, 32}},
     {WindowPicture::ShortLogo, "shortLogo", {85, 54}},
     {WindowPicture::WinnerMarker, "winnerMarker", {146, 54}},
@@ -34,6 +34,14 @@ constexpr std::array<WindowPictureSpec, 14> kWindowPictures{{
     {WindowPicture::YourRatBlue, "yourRatBlue", {92, 25}},
     {WindowPicture::YourBetBlue, "yourBetBlue", {90, 22}},
 }};
+
+// windowPicture() finds a picture's row by its place in the table.
+static_assert([] {
+    for (std::size_t row = 0; row < kWindowPictures.size(); ++row)
+        if (kWindowPictures[row].id != static_cast<WindowPicture>(row))
+            return false;
+    return true;
+}());
 
 void drawWindowPicture(QPainter& painter, const WindowPictureSpec& spec) {
     const QRectF area(QPointF(0, 0), spec.size);
