@@ -30,7 +30,7 @@ void drawEar(QPainter& painter, const RatLook& look, const RatPose& pose, const 
              Finish finish) {
     const QColor outer = finish == Finish::Flat ? colours.fur : mix(colours.fur, colours.ink, 0.12);
     drawInked(painter, earShape(pose, look.build), outer, colours.ink);
-    painter.fillPath(innerEarShape(pose, look.build), finish == Finish::Flat ? colours.farFur : colours.ears);
+    painter.fillPath(innerEarShape(pose, look.build), colours.ears);
 }
 
 void drawEye(QPainter& painter, const RatLook& look, const RatPose& pose, const RatColours& colours,
