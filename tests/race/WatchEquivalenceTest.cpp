@@ -1,6 +1,4 @@
-#include "app/Game.h"
-#include "toolkit/Random.h"
-#include "toolkit/VirtualTime.h"
+#include "support/VirtualGame.h"
 #include "windows/HiddenRedraw.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +11,13 @@ namespace {
 
 // One whole game on virtual time. Plain, the finish watch and the winner check
 // tick every millisecond; otherwise they sleep between changes.
-struct Table {
-    Table(std::uint64_t seed, bool plain) : random(seed) {
+struct Table : test::VirtualGame {
+    Table(std::uint64_t seed, bool plain) : VirtualGame(seed) {
         if (plain) {
-            game.main().Timer1.stopWatching();
-            game.main().wintimer1.stopWatching();
+            main().Timer1.stopWatching();
+            main().wintimer1.stopWatching();
         }
     }
-    MainForm& main() { return game.main(); }
-    void click(const Control& control) { main().window().clickAt(control.box().center()); }
-
-    VirtualTime time;
-    Random random;
-    Services services{time, time, random, [] {}};
-    Game game{services};
 };
 
 // Everything the player can see or the game can read back: places, flags and

@@ -4,11 +4,6 @@
 
 namespace wdx::test {
 
-GameFixture::GameFixture() { Form_Load(game.main()); }
-
-void GameFixture::doubleClickAt(Form& form, QPointF pixels) {
-    form.clickAt(pixels);
-    form.doubleClickAt(pixels);
-}
+GameFixture::GameFixture() : VirtualGame(12345) { Form_Load(game.main()); }
 
 } // namespace wdx::test

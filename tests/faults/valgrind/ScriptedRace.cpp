@@ -2,46 +2,45 @@
 // bets, both side windows opened, hidden, closed by their close boxes and
 // opened again, "G" revealed and used, and the end asked for by EXIT.
 
-#include "app/Game.h"
-#include "table/MainForm.h"
-#include "toolkit/Random.h"
-#include "toolkit/VirtualTime.h"
+#include "support/VirtualGame.h"
 
 #include <QApplication>
 
 namespace {
 
-void click(wdx::Form& form, const wdx::Control& control) { form.clickAt(control.box().center()); }
+using wdx::test::VirtualGame;
 
-void playRace(wdx::MainForm& main, wdx::VirtualTime& time) {
-    click(main.window(), main.command1);
-    click(main.window(), main.chip(1, 10));
-    click(main.window(), main.pickButton(1, 2));
-    click(main.window(), main.chip(2, 50));
-    click(main.window(), main.pickButton(2, 3));
-    click(main.window(), main.command2);
+void playRace(VirtualGame& session) {
+    wdx::MainForm& main = session.main();
+    session.click(main.command1);
+    session.click(main.chip(1, 10));
+    session.click(main.pickButton(1, 2));
+    session.click(main.chip(2, 50));
+    session.click(main.pickButton(2, 3));
+    session.click(main.command2);
     for (int step = 0; step < 2000 && !main.command3.enabled(); ++step)
-        time.advance(10);
-    click(main.window(), main.command3);
+        session.time.advance(10);
+    session.click(main.command3);
 }
 
-void openAndCloseSideWindows(wdx::Game& game, wdx::VirtualTime& time) {
-    wdx::MainForm& main = game.main();
+void openAndCloseSideWindows(VirtualGame& session) {
+    wdx::MainForm& main = session.main();
+    wdx::SideWindows& sides = session.game.sideWindows();
     for (int round = 0; round < 2; ++round) {
-        click(main.window(), main.Label23);
-        click(main.window(), main.Label24);
-        time.advance(1000);
-        wdx::InfoForm& info = *game.sideWindows().info();
+        session.click(main.Label23);
+        session.click(main.Label24);
+        session.time.advance(1000);
+        wdx::InfoForm& info = *sides.info();
         info.window().doubleClickAt(info.Label3.box().center());
-        click(info.window(), info.Label11);
-        click(game.sideWindows().help()->window(), game.sideWindows().help()->Label11);
-        click(main.window(), main.Label23);
-        game.sideWindows().info()->window().close();
-        click(main.window(), main.Label24);
-        game.sideWindows().help()->window().close();
-        time.advance(500);
+        VirtualGame::clickIn(info.window(), info.Label11);
+        VirtualGame::clickIn(sides.help()->window(), sides.help()->Label11);
+        session.click(main.Label23);
+        sides.info()->window().close();
+        session.click(main.Label24);
+        sides.help()->window().close();
+        session.time.advance(500);
     }
-    click(main.window(), main.Label15);
+    session.click(main.Label15);
 }
 
 } // namespace
@@ -49,15 +48,11 @@ void openAndCloseSideWindows(wdx::Game& game, wdx::VirtualTime& time) {
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    wdx::VirtualTime time;
-    wdx::Random random(2024);
-    int endRequests = 0;
-    wdx::Services services{time, time, random, [&endRequests] { ++endRequests; }};
-    wdx::Game game(services);
-    game.start();
-    playRace(game.main(), time);
-    openAndCloseSideWindows(game, time);
-    playRace(game.main(), time);
-    click(game.main().window(), game.main().Image10);
-    return endRequests == 1 ? 0 : 1;
+    VirtualGame session(2024);
+    session.game.start();
+    playRace(session);
+    openAndCloseSideWindows(session);
+    playRace(session);
+    session.click(session.main().Image10);
+    return session.endRequests == 1 ? 0 : 1;
 }
