@@ -15,7 +15,7 @@ namespace wdx {
 namespace {
 
 std::unique_ptr<Artwork> makePicture(const StoredName& entry) {
-    const QString text = QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
+    const QString text = QString::fromUtf8(entry.text);
     const Lighting lighting = entry.lit ? Lighting::Lit : Lighting::Dim;
     switch (entry.group) {
     case PictureGroup::BigButton:

@@ -62,8 +62,7 @@ void drawCaption(QPainter& painter, WindowPicture which, QSize size) {
             continue;
         const QRectF area(QPointF(0, 0), size);
         painter.fillRect(area, caption.ground.toColor());
-        const QString text =
-            QString::fromUtf8(caption.text.data(), static_cast<qsizetype>(caption.text.size()));
+        const QString text = QString::fromUtf8(caption.text);
         drawLettering(painter, area.adjusted(2, 1, -2, -1 - caption.clearBelow), text, caption.letters);
     }
 }
