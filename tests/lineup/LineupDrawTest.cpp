@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cmath>
-#include <string>
+#include <string_view>
 
 namespace wdx::test {
 namespace {
@@ -47,18 +47,7 @@ TEST_F(LineupDraw, PressShowsTheLineupAndLightsTheBetting) {
     EXPECT_TRUE(main().command1.holds(storedPicture("command1b")));
     EXPECT_TRUE(main().command2.enabled());
     EXPECT_TRUE(main().command2.holds(storedPicture("command2")));
-    for (int player = 1; player <= kPlayers; ++player) {
-        for (int amount : kChipAmounts) {
-            EXPECT_TRUE(main().chip(player, amount).enabled());
-            EXPECT_TRUE(
-                main().chip(player, amount).holds(storedPicture("buck" + std::to_string(amount) + "a")));
-        }
-        for (int lane = 1; lane <= kLanes; ++lane) {
-            EXPECT_TRUE(main().pickButton(player, lane).enabled());
-            EXPECT_TRUE(
-                main().pickButton(player, lane).holds(storedPicture("pr" + std::to_string(lane) + "a")));
-        }
-    }
+    expectBettingControls(Look::Lit);
     for (int lane = 1; lane <= kLanes; ++lane) {
         EXPECT_TRUE(main().rat(lane).visible());
         EXPECT_EQ(main().rat(lane).left(), 210) << "the runners stay where they stand";

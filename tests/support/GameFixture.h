@@ -2,6 +2,7 @@
 
 #include "support/Printers.h"
 #include "support/VirtualGame.h"
+#include "table/BettingControls.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,10 @@ protected:
     GameFixture();
 
     void advance(std::int64_t ms) { time.advance(ms); }
+
+    // Every chip and pick button of both players is lit (enabled, with its "a"
+    // picture) or dim (disabled, with its "b" picture).
+    void expectBettingControls(Look look);
 
     QImage screen(qreal devicePixelRatio = 1.0) { return main().window().render(devicePixelRatio); }
 };

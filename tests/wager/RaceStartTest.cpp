@@ -2,7 +2,7 @@
 #include "pictures/PictureStore.h"
 #include "support/GameFixture.h"
 
-#include <string>
+#include <iterator>
 
 namespace wdx::test {
 namespace {
@@ -72,18 +72,7 @@ TEST_F(RaceStart, DimsTheBettingAndStartsTheRace) {
 
     EXPECT_FALSE(main().command2.enabled());
     EXPECT_TRUE(main().command2.holds(storedPicture("command2b")));
-    for (int player = 1; player <= kPlayers; ++player) {
-        for (int amount : kChipAmounts) {
-            EXPECT_FALSE(main().chip(player, amount).enabled());
-            EXPECT_TRUE(
-                main().chip(player, amount).holds(storedPicture("buck" + std::to_string(amount) + "b")));
-        }
-        for (int lane = 1; lane <= kLanes; ++lane) {
-            EXPECT_FALSE(main().pickButton(player, lane).enabled());
-            EXPECT_TRUE(
-                main().pickButton(player, lane).holds(storedPicture("pr" + std::to_string(lane) + "b")));
-        }
-    }
+    expectBettingControls(Look::Dim);
     for (int lane = 1; lane <= kLanes; ++lane)
         EXPECT_TRUE(main().race(lane).enabled());
     EXPECT_TRUE(main().wintimer1.enabled());
