@@ -1,6 +1,9 @@
 #pragma once
 
+#include "pictures/rats/RatLooks.h"
+
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace wdx {
@@ -12,36 +15,14 @@ struct FramePair {
     std::string_view second;
 };
 
-// clang-format off
-inline constexpr std::array<FramePair, 27> framePairs{{
-    {"r1a",      "r1b"},
-    {"r2a",      "r2b"},
-    {"r3a",      "r3b"},
-    {"r4a",      "r4b"},
-    {"r5a",      "r5b"},
-    {"r6a",      "r6b"},
-    {"r7a",      "r7b"},
-    {"r8a",      "r8b"},
-    {"r9a",      "r9b"},
-    {"r10a",     "r10b"},
-    {"r11a",     "r11b"},
-    {"m1a",      "m1b"},
-    {"m2a",      "m2b"},
-    {"m3a",      "m3b"},
-    {"albino1",  "albino2"},
-    {"evil1",    "evil2"},
-    {"astro1",   "astro2"},
-    {"x1",       "x2"},
-    {"gold1",    "gold2"},
-    {"phantom1", "phantom1"}, // The phantom has one frame only and never changes picture.
-    {"ganesh1",  "ganesh2"},
-    {"shadow1",  "shadow2"},
-    {"omega1a",  "omega1b"},
-    {"monster1", "monster2"},
-    {"omega2a",  "omega2b"},
-    {"corpse1",  "corpse2"},
-    {"rocket1",  "rocket2"},
-}};
-// clang-format on
+// The kinds in the order of their looks, and with the names their frames are
+// drawn and stored under. The phantom has one frame only, named twice, so it
+// never changes picture.
+inline constexpr std::array<FramePair, kRatLooks.size()> framePairs = [] {
+    std::array<FramePair, kRatLooks.size()> pairs{};
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = {kRatLooks[i].firstFrame, kRatLooks[i].secondFrame};
+    return pairs;
+}();
 
 } // namespace wdx

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "pictures/rats/RatLooks.h"
+
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace wdx {
@@ -14,9 +17,10 @@ struct StoredName {
     bool lit;
 };
 
-// Every picture of the store, by group: the big buttons, the stake chips, the
-// pick buttons, then the running frames of the 27 rat kinds.
-inline constexpr std::array<StoredName, 77> kStoredNames{{
+namespace stored {
+
+// The big buttons, the stake chips and the pick buttons.
+inline constexpr std::array<StoredName, 24> kButtonNames{{
     {"command1", PictureGroup::BigButton, "1. Place Bets", true},
     {"command1b", PictureGroup::BigButton, "1. Place Bets", false},
     {"command2", PictureGroup::BigButton, "2. Begin Race", true},
@@ -41,59 +45,33 @@ inline constexpr std::array<StoredName, 77> kStoredNames{{
     {"pr3b", PictureGroup::PickButton, "Rat 3", false},
     {"pr4a", PictureGroup::PickButton, "Rat 4", true},
     {"pr4b", PictureGroup::PickButton, "Rat 4", false},
-    {"r1a", PictureGroup::RunningFrame, {}, true},
-    {"r1b", PictureGroup::RunningFrame, {}, true},
-    {"r2a", PictureGroup::RunningFrame, {}, true},
-    {"r2b", PictureGroup::RunningFrame, {}, true},
-    {"r3a", PictureGroup::RunningFrame, {}, true},
-    {"r3b", PictureGroup::RunningFrame, {}, true},
-    {"r4a", PictureGroup::RunningFrame, {}, true},
-    {"r4b", PictureGroup::RunningFrame, {}, true},
-    {"r5a", PictureGroup::RunningFrame, {}, true},
-    {"r5b", PictureGroup::RunningFrame, {}, true},
-    {"r6a", PictureGroup::RunningFrame, {}, true},
-    {"r6b", PictureGroup::RunningFrame, {}, true},
-    {"r7a", PictureGroup::RunningFrame, {}, true},
-    {"r7b", PictureGroup::RunningFrame, {}, true},
-    {"r8a", PictureGroup::RunningFrame, {}, true},
-    {"r8b", PictureGroup::RunningFrame, {}, true},
-    {"r9a", PictureGroup::RunningFrame, {}, true},
-    {"r9b", PictureGroup::RunningFrame, {}, true},
-    {"r10a", PictureGroup::RunningFrame, {}, true},
-    {"r10b", PictureGroup::RunningFrame, {}, true},
-    {"r11a", PictureGroup::RunningFrame, {}, true},
-    {"r11b", PictureGroup::RunningFrame, {}, true},
-    {"m1a", PictureGroup::RunningFrame, {}, true},
-    {"m1b", PictureGroup::RunningFrame, {}, true},
-    {"m2a", PictureGroup::RunningFrame, {}, true},
-    {"m2b", PictureGroup::RunningFrame, {}, true},
-    {"m3a", PictureGroup::RunningFrame, {}, true},
-    {"m3b", PictureGroup::RunningFrame, {}, true},
-    {"albino1", PictureGroup::RunningFrame, {}, true},
-    {"albino2", PictureGroup::RunningFrame, {}, true},
-    {"evil1", PictureGroup::RunningFrame, {}, true},
-    {"evil2", PictureGroup::RunningFrame, {}, true},
-    {"astro1", PictureGroup::RunningFrame, {}, true},
-    {"astro2", PictureGroup::RunningFrame, {}, true},
-    {"x1", PictureGroup::RunningFrame, {}, true},
-    {"x2", PictureGroup::RunningFrame, {}, true},
-    {"gold1", PictureGroup::RunningFrame, {}, true},
-    {"gold2", PictureGroup::RunningFrame, {}, true},
-    {"phantom1", PictureGroup::RunningFrame, {}, true},
-    {"ganesh1", PictureGroup::RunningFrame, {}, true},
-    {"ganesh2", PictureGroup::RunningFrame, {}, true},
-    {"shadow1", PictureGroup::RunningFrame, {}, true},
-    {"shadow2", PictureGroup::RunningFrame, {}, true},
-    {"omega1a", PictureGroup::RunningFrame, {}, true},
-    {"omega1b", PictureGroup::RunningFrame, {}, true},
-    {"monster1", PictureGroup::RunningFrame, {}, true},
-    {"monster2", PictureGroup::RunningFrame, {}, true},
-    {"omega2a", PictureGroup::RunningFrame, {}, true},
-    {"omega2b", PictureGroup::RunningFrame, {}, true},
-    {"corpse1", PictureGroup::RunningFrame, {}, true},
-    {"corpse2", PictureGroup::RunningFrame, {}, true},
-    {"rocket1", PictureGroup::RunningFrame, {}, true},
-    {"rocket2", PictureGroup::RunningFrame, {}, true},
 }};
+
+// Two frames a kind, but one for the phantom, whose look names its only frame
+// twice.
+constexpr std::size_t runningFrameCount() {
+    std::size_t count = 0;
+    for (const RatLook& look : kRatLooks)
+        count += look.firstFrame == look.secondFrame ? 1 : 2;
+    return count;
+}
+
+} // namespace stored
+
+// Every picture of the store, by group: the buttons, then the running frames of
+// the rat kinds, named as their looks name them so that no frame can be stored
+// under a name the drawing does not know.
+inline constexpr auto kStoredNames = [] {
+    std::array<StoredName, stored::kButtonNames.size() + stored::runningFrameCount()> names{};
+    std::size_t at = 0;
+    for (const StoredName& button : stored::kButtonNames)
+        names[at++] = button;
+    for (const RatLook& look : kRatLooks) {
+        names[at++] = {look.firstFrame, PictureGroup::RunningFrame, {}, true};
+        if (look.secondFrame != look.firstFrame)
+            names[at++] = {look.secondFrame, PictureGroup::RunningFrame, {}, true};
+    }
+    return names;
+}();
 
 } // namespace wdx

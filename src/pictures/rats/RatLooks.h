@@ -139,7 +139,9 @@ inline constexpr Rgb kDeadEye{226, 224, 168};
 inline constexpr Rgb kTailPink{222, 170, 166};
 inline constexpr Rgb kDarkTail{62, 56, 60};
 
-// The 27 kinds, in the order of the frame pairs.
+// The 27 kinds. The picture store and the running animation take the frame
+// names from this table, so a frame is stored and animated under the very name
+// it is drawn for.
 // clang-format off
 inline constexpr std::array<RatLook, 27> kRatLooks{{
     // first       second     build       size   body             saddle        ears            eyes         tail            extras
