@@ -1,5 +1,6 @@
 #include "pictures/PictureStore.h"
 #include "support/GameFixture.h"
+#include "support/MarkerTops.h"
 #include "toolkit/NumberText.h"
 
 #include <array>
@@ -11,7 +12,6 @@ constexpr int kRaces = 120;
 // A bound no race comes near: even at odds 10 the mean step crosses the track
 // in about 30 steps, some 6 seconds.
 constexpr int kLongestRaceMs = 60'000;
-constexpr std::array<int, kLanes> kMarkerTops{4080, 4950, 5820, 6690};
 
 // What a player tries in one race: a lane to pick (0 for none) and a chip to
 // click (0 for none). The chip is refused when the purse cannot cover it.

@@ -1,6 +1,7 @@
 #include "storm/TableWatch.h"
 
 #include "pictures/PictureStore.h"
+#include "support/MarkerTops.h"
 #include "toolkit/NumberText.h"
 
 #include <QRegularExpression>
@@ -12,8 +13,6 @@ namespace wdx::storm {
 namespace {
 
 constexpr int kFinishLine = 9600;
-// The marker's Top over each lane's row of the line-up panel.
-constexpr std::array<int, kLanes> kMarkerTops{4080, 4950, 5820, 6690};
 
 bool isWholeNumber(const QString& text) {
     static const QRegularExpression whole(QStringLiteral("^(0|-?[1-9][0-9]*)$"));
@@ -207,7 +206,7 @@ void TableWatch::checkMarkerAndTimers() {
         const auto lane = readNumber(main.winner.text());
         if (!lane)
             fail("the marker shows with no winner");
-        else if (main.win1.top() != kMarkerTops[static_cast<std::size_t>(*lane - 1)])
+        else if (main.win1.top() != test::kMarkerTops[static_cast<std::size_t>(*lane - 1)])
             fail("the marker is at Top " + std::to_string(main.win1.top()) + ", not on lane " +
                  main.winner.text().toStdString() + "'s row");
     }
