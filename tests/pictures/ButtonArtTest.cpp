@@ -1,3 +1,5 @@
+#include "Pixels.h"
+
 #include "pictures/ButtonArt.h"
 #include "pictures/PictureStore.h"
 #include "pictures/WindowPictures.h"
@@ -9,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,22 +46,6 @@ bool ringIs(const QImage& image, QColor expected) {
         if (image.pixelColor(0, y) != expected || image.pixelColor(right, y) != expected)
             return false;
     return true;
-}
-
-bool isOpaque(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).alpha() != 255)
-                return false;
-    return true;
-}
-
-int countPixels(const QImage& image, const std::function<bool(QColor)>& counts) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += counts(image.pixelColor(x, y)) ? 1 : 0;
-    return count;
 }
 
 int inkPixels(const QImage& image, QColor ground) {

@@ -1,3 +1,5 @@
+#include "Pixels.h"
+
 #include "pictures/RunningFrames.h"
 #include "toolkit/Artwork.h"
 
@@ -28,12 +30,22 @@ constexpr std::array<KindFrames, 26> kTwoFrameKinds{{
     {"corpse1", "corpse2"}, {"rocket1", "rocket2"},
 }};
 
+// A picture the size of a running frame, with its alpha.
+QImage drawnWithAlpha(const Artwork::Drawing& drawing, qreal devicePixelRatio) {
+    return Artwork(kRunningFrameSize, drawing).image(devicePixelRatio);
+}
+
+// The same without alpha, for comparing colours.
 QImage drawn(const Artwork::Drawing& drawing, qreal devicePixelRatio = 1.0) {
-    return Artwork(kRunningFrameSize, drawing).image(devicePixelRatio).convertToFormat(QImage::Format_RGB32);
+    return drawnWithAlpha(drawing, devicePixelRatio).convertToFormat(QImage::Format_RGB32);
+}
+
+Artwork::Drawing runningFrame(std::string_view name) {
+    return [name](QPainter& painter) { drawRunningFrame(painter, name); };
 }
 
 QImage frame(std::string_view name, qreal devicePixelRatio = 1.0) {
-    return drawn([name](QPainter& painter) { drawRunningFrame(painter, name); }, devicePixelRatio);
+    return drawn(runningFrame(name), devicePixelRatio);
 }
 
 std::vector<std::string_view> allFrameNames() {
@@ -46,13 +58,7 @@ std::vector<std::string_view> allFrameNames() {
 }
 
 bool isAllWhite(const QImage& image) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                return false;
-        }
-    }
-    return true;
+    return countPixels(image, [](QColor c) { return c != QColor(Qt::white); }) == 0;
 }
 
 // The frames are drawn afresh for each screen's pixel ratio; at each one the
@@ -63,16 +69,9 @@ TEST(RunningFrames, EveryFrameFillsItsPictureWithAnOpaqueWhiteGround) {
     for (const qreal ratio : {1.0, 2.0}) {
         for (const std::string_view name : allFrameNames()) {
             SCOPED_TRACE(std::string(name) + " at ratio " + std::to_string(ratio));
-            const QImage image = Artwork(kRunningFrameSize, [name](QPainter& painter) {
-                                     drawRunningFrame(painter, name);
-                                 }).image(ratio);
+            const QImage image = drawnWithAlpha(runningFrame(name), ratio);
             ASSERT_EQ(image.size(), kRunningFrameSize * ratio);
-            bool opaque = true;
-            for (int y = 0; y < image.height() && opaque; ++y) {
-                for (int x = 0; x < image.width() && opaque; ++x)
-                    opaque = qAlpha(image.pixel(x, y)) == 255;
-            }
-            EXPECT_TRUE(opaque);
+            EXPECT_TRUE(isOpaque(image));
             const int right = image.width() - 1;
             const int bottom = image.height() - 1;
             for (const QPoint corner :
