@@ -32,8 +32,7 @@ constexpr std::string_view kQtOptionsWithValue[] = {"platform",
                                                     "name",
                                                     "visual",
                                                     "style",
-                                                    "stylesheet",
-                                                    "qmljsdebugger"};
+                                                    "stylesheet"};
 constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"};
 
 QString fromView(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }

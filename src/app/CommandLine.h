@@ -19,7 +19,9 @@ struct CommandLine {
 CommandLine readCommandLine(int argc, char* argv[]);
 
 // Refuses whatever the application object left of the command line: an
-// option spelt like one of Qt's that Qt did not take after all.
+// option spelt like one of Qt's that Qt did not take after all. Both calls
+// give Qt the program's name and version, which its messages and the window
+// class use.
 void refuseLeftOverArguments(const QCoreApplication& app);
 
 } // namespace wdx
