@@ -97,9 +97,9 @@ void drawAntenna(QPainter& painter, const RatLook&, const RatPose& pose) {
     const QTransform head = headSpace(pose);
     QPainterPath stalk;
     stalk.moveTo(72.6, 13.0);
-    stalk.cubicTo(72.8, 9.0, 71.2, 6.4, 69.8, 4.0);
+    stalk.cubicTo(72.8, 9.6, 71.4, 7.6, 70.2, 6.0);
     painter.strokePath(head.map(stalk), QPen(QColor(40, 40, 48), 1.0, Qt::SolidLine, Qt::RoundCap));
-    const QPointF tip = head.map(QPointF(69.6, 3.4));
+    const QPointF tip = head.map(QPointF(70.0, 5.4));
     QRadialGradient bulb(tip + QPointF(-0.6, -0.6), 2.4);
     bulb.setColorAt(0, QColor(200, 255, 170));
     bulb.setColorAt(1, QColor(30, 170, 40));

@@ -16,7 +16,7 @@ bool isPale(const QColor& eye) { return eye.lightnessF() > 0.6; }
 
 void drawWhiskers(QPainter& painter, const QTransform& head, const QColor& ink) {
     constexpr QPointF kRoot{85.0, 23.6};
-    constexpr std::array<QPointF, 3> kTips{{{93.6, 20.4}, {93.8, 24.2}, {92.4, 27.6}}};
+    constexpr std::array<QPointF, 3> kTips{{{92.2, 20.8}, {92.4, 24.2}, {91.4, 27.2}}};
     QColor whisker = ink;
     whisker.setAlphaF(0.7f);
     painter.setPen(QPen(whisker, 0.45, Qt::SolidLine, Qt::RoundCap));
