@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <tuple>
+
 namespace wdx {
 namespace {
 
@@ -87,11 +89,35 @@ void drawRat(QPainter& painter, const RatLook& look, Stride stride, Finish finis
 }
 
 void drawShadowRat(QPainter& painter, const RatLook& look, Stride stride) {
-    const QPainterPath outline = merged(silhouettePieces(ratPose(stride), RatBuild::Furry));
+    const RatPose& pose = ratPose(stride);
+    constexpr RatBuild kBuild = RatBuild::Furry;
+    Pieces farLegs;
+    Pieces near = bodyPieces(pose, kBuild);
+    near.push_back(earShape(pose, kBuild));
+    const Pieces tail = tailShape(pose, kBuild);
+    near.insert(near.end(), tail.begin(), tail.end());
+    for (const auto& [leg, limb, side] :
+         {std::tuple{&pose.farHind, Limb::Hind, &farLegs}, std::tuple{&pose.farFore, Limb::Fore, &farLegs},
+          std::tuple{&pose.nearHind, Limb::Hind, &near}, std::tuple{&pose.nearFore, Limb::Fore, &near}}) {
+        const Pieces bones = legShape(*leg, limb, kBuild);
+        side->insert(side->end(), bones.begin(), bones.end());
+        side->push_back(pawShape(*leg, limb, kBuild));
+    }
     // The core is solid and only the edge fades, outwards, so the rat's shape
-    // still shows through the blur.
-    painter.fillPath(outline, look.body.toColor());
-    drawSoftEdge(painter, outline, look.body.toColor(), 2.4);
+    // still shows through the blur. The far legs are a paler grey, so that in
+    // the gathered pose they do not melt into the near ones. The blur reaches
+    // below the paws, so the shadow stands a pixel higher to keep it inside
+    // the picture.
+    painter.save();
+    painter.translate(0, -1);
+    const QColor dark = look.body.toColor();
+    for (const auto& [pieces, colour] :
+         {std::pair{&farLegs, mix(dark, Qt::white, 0.32)}, std::pair{&near, dark}}) {
+        const QPainterPath outline = merged(*pieces);
+        painter.fillPath(outline, colour);
+        drawSoftEdge(painter, outline, colour, 1.8);
+    }
+    painter.restore();
 }
 
 } // namespace wdx
