@@ -14,16 +14,23 @@ namespace wdx {
 namespace {
 
 void drawLeg(QPainter& painter, const LegPose& leg, Limb limb, RatBuild build, const QColor& fur,
-             const QColor& paw, const RatColours& colours) {
-    drawInked(painter, pawShape(leg, limb, build), paw, colours.tailInk);
-    drawInked(painter, legShape(leg, limb, build), fur, colours.ink);
+             const QColor& paw, const std::optional<QColor>& rim, const RatColours& colours) {
+    const QPainterPath toe = pawShape(leg, limb, build);
+    Pieces bones = legShape(leg, limb, build);
+    drawInked(painter, toe, paw, colours.tailInk);
+    drawInked(painter, bones, fur, colours.ink);
+    if (rim) {
+        bones.push_back(toe);
+        drawRim(painter, bones, *rim);
+    }
 }
 
 // The thigh is filled again over the near hind leg, a little inside the body's
 // outline so that outline keeps its full width, and gets a contour only along
 // its front, where it stands out from the flank. A plate of the mechanical rat
 // is simply outlined all round.
-void drawThigh(QPainter& painter, const RatPose& pose, RatBuild build, const QBrush& fur, const QColor& ink) {
+void drawThigh(QPainter& painter, const RatPose& pose, RatBuild build, const QBrush& fur, const QColor& ink,
+               const std::optional<QColor>& rim) {
     if (build == RatBuild::Plated) {
         drawInked(painter, haunchShape(pose, build), fur, ink);
         return;
@@ -39,7 +46,7 @@ void drawThigh(QPainter& painter, const RatPose& pose, RatBuild build, const QBr
     place.translate(pose.haunchCentre.x(), pose.haunchCentre.y());
     place.rotate(-20);
     painter.fillPath(place.map(thigh), fur);
-    painter.strokePath(place.map(contour), QPen(ink, 0.75, Qt::SolidLine, Qt::RoundCap));
+    painter.strokePath(place.map(contour), QPen(rim.value_or(ink), 0.75, Qt::SolidLine, Qt::RoundCap));
 }
 
 // A soft gleam along the top of the back and the forehead.
@@ -66,16 +73,24 @@ void drawRat(QPainter& painter, const RatLook& look, Stride stride, Finish finis
     const RatBuild build = look.build;
 
     drawExtras(painter, look, pose, ExtraLayer::Halo);
-    drawLeg(painter, pose.farHind, Limb::Hind, build, colours.farFur, colours.farTail, colours);
-    drawLeg(painter, pose.farFore, Limb::Fore, build, colours.farFur, colours.farTail, colours);
-    drawInked(painter, tailShape(pose, build), colours.tail, colours.tailInk);
+    drawLeg(painter, pose.farHind, Limb::Hind, build, colours.farFur, colours.farTail, colours.farRim,
+            colours);
+    drawLeg(painter, pose.farFore, Limb::Fore, build, colours.farFur, colours.farTail, colours.farRim,
+            colours);
+    const Pieces tail = tailShape(pose, build);
+    drawInked(painter, tail, colours.tail, colours.tailInk);
+    if (colours.rim)
+        drawRim(painter, tail, *colours.rim);
     // The near foreleg comes out from under the chest, so it goes in before the
     // body; the near hind leg comes out of the thigh, which is drawn over it.
-    drawLeg(painter, pose.nearFore, Limb::Fore, build, colours.fur, colours.tail, colours);
+    drawLeg(painter, pose.nearFore, Limb::Fore, build, colours.fur, colours.tail, colours.rim, colours);
     drawExtras(painter, look, pose, ExtraLayer::BehindBody);
-    drawInked(painter, bodyPieces(pose, build), fur, colours.ink);
-    drawLeg(painter, pose.nearHind, Limb::Hind, build, colours.fur, colours.tail, colours);
-    drawThigh(painter, pose, build, fur, colours.ink);
+    const Pieces body = bodyPieces(pose, build);
+    drawInked(painter, body, fur, colours.ink);
+    if (colours.rim)
+        drawRim(painter, body, *colours.rim);
+    drawLeg(painter, pose.nearHind, Limb::Hind, build, colours.fur, colours.tail, colours.rim, colours);
+    drawThigh(painter, pose, build, fur, colours.ink, colours.rim);
     if (finish == Finish::Shaded)
         drawSheen(painter, pose);
     drawExtras(painter, look, pose, ExtraLayer::OnBody);

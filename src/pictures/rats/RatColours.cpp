@@ -10,7 +10,7 @@ RatColours ratColours(const RatLook& look, Finish finish) {
     const QColor fur = look.body.toColor();
     if (finish == Finish::Flat) {
         const QColor ink(20, 20, 24);
-        return {fur, fur, ink, fur, fur, fur, ink, fur, look.eyes.toColor()};
+        return {fur, fur, ink, fur, fur, fur, ink, fur, look.eyes.toColor(), std::nullopt, std::nullopt};
     }
     const QColor tail = look.tail.toColor();
     return {
@@ -23,6 +23,8 @@ RatColours ratColours(const RatLook& look, Finish finish) {
         .tailInk = inkFor(tail),
         .ears = look.ears.toColor(),
         .eyes = look.eyes.toColor(),
+        .rim = look.rim ? std::optional(look.rim->toColor()) : std::nullopt,
+        .farRim = look.rim ? std::optional(mix(look.rim->toColor(), fur, 0.45)) : std::nullopt,
     };
 }
 

@@ -29,7 +29,10 @@ void drawWhiskers(QPainter& painter, const QTransform& head, const QColor& ink) 
 void drawEar(QPainter& painter, const RatLook& look, const RatPose& pose, const RatColours& colours,
              Finish finish) {
     const QColor outer = finish == Finish::Flat ? colours.fur : mix(colours.fur, colours.ink, 0.12);
-    drawInked(painter, earShape(pose, look.build), outer, colours.ink);
+    const QPainterPath ear = earShape(pose, look.build);
+    drawInked(painter, ear, outer, colours.ink);
+    if (colours.rim)
+        drawRim(painter, {ear}, *colours.rim);
     painter.fillPath(innerEarShape(pose, look.build), colours.ears);
 }
 
