@@ -85,17 +85,18 @@ using enum RatSize;
 inline constexpr std::nullopt_t kNoSaddle = std::nullopt;
 inline constexpr std::nullopt_t kNoRim = std::nullopt;
 
-// Fur.
-inline constexpr Rgb kGreyFur{150, 150, 156};
-inline constexpr Rgb kDarkTaupeFur{104, 88, 76};
+// Fur. Kinds whose names are close (the greys, the taupes) are pushed apart
+// in lightness and warmth, so that they differ even without their saddles.
+inline constexpr Rgb kGreyFur{126, 129, 138};
+inline constexpr Rgb kDarkTaupeFur{88, 68, 54};
 inline constexpr Rgb kLightTaupeFur{188, 166, 142};
 inline constexpr Rgb kSlateBlackFur{46, 50, 60};
 inline constexpr Rgb kWhiteFur{246, 245, 240};
-inline constexpr Rgb kBrownGreyFur{132, 116, 104};
+inline constexpr Rgb kBrownGreyFur{122, 108, 98};
 inline constexpr Rgb kDarkGreyFur{84, 84, 90};
-inline constexpr Rgb kPaleGreyFur{204, 204, 210};
+inline constexpr Rgb kPaleGreyFur{224, 225, 230};
 inline constexpr Rgb kBlueGreyFur{108, 124, 148};
-inline constexpr Rgb kLightGreyFur{178, 178, 180};
+inline constexpr Rgb kLightGreyFur{180, 180, 182};
 inline constexpr Rgb kGreigeFur{172, 164, 148};
 inline constexpr Rgb kCreamFur{242, 230, 196};
 inline constexpr Rgb kTaupeFur{150, 128, 112};
