@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -205,6 +206,29 @@ TEST(WindowPictures, ExitIsARedDiscOnATransparentGround) {
         EXPECT_EQ(aboveTheWord.alpha(), 255);
         EXPECT_GT(aboveTheWord.red(), 2 * aboveTheWord.green());
         EXPECT_GT(aboveTheWord.red(), 2 * aboveTheWord.blue());
+    }
+}
+
+// The word must not fill the disc from edge to edge: every pale pixel of the
+// lettering keeps at least three pixels of red between it and the disc's rim.
+TEST(WindowPictures, ExitLetteringKeepsARedMarginInsideTheDisc) {
+    const Artwork& exit = windowPicture(WindowPicture::Exit);
+    constexpr qreal kRadius = 12.5;
+    constexpr qreal kMargin = 3;
+    for (const qreal ratio : kRatios) {
+        const QImage image = exit.image(ratio);
+        int pale = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.alpha() < 255 || colour.green() < 200)
+                    continue;
+                ++pale;
+                const QPointF at = QPointF(x + 0.5, y + 0.5) / ratio - QPointF(14, 13);
+                EXPECT_LE(std::hypot(at.x(), at.y()), kRadius - kMargin) << x << ", " << y << " at " << ratio;
+            }
+        }
+        EXPECT_GT(pale, 20) << "no lettering at " << ratio;
     }
 }
 

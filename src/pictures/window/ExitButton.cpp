@@ -24,18 +24,21 @@ constexpr Rgb kShadowRed{84, 0, 0};
 // the word, 14 by 7 pixels, leaves a margin of red all round inside the disc.
 constexpr QSizeF kWordSize{14, 7};
 
+enum class Shape { Bar, Slant };
+using enum Shape;
+
 struct Stroke {
     QPointF from; // for a bar, its top-left corner; for a slant, its top end
     QPointF to;   // for a bar, its bottom-right corner; for a slant, its foot
-    bool slant;
+    Shape shape;
 };
 
 // clang-format off
 constexpr std::array<Stroke, 9> kWord{{
-    {{0, 0}, {1, 7}, false},  {{1, 0}, {3, 1}, false},  {{1, 3}, {3, 4}, false},  {{1, 6}, {3, 7}, false}, // E
-    {{4, 0}, {8, 7}, true},   {{8, 0}, {4, 7}, true},                                                    // X
-    {{9, 0}, {10, 7}, false},                                                                             // I
-    {{11, 0}, {14, 1}, false}, {{12, 1}, {13, 7}, false},                                                // T
+    {{0, 0}, {1, 7}, Bar},    {{1, 0}, {3, 1}, Bar},  {{1, 3}, {3, 4}, Bar},  {{1, 6}, {3, 7}, Bar}, // E
+    {{4, 0}, {8, 7}, Slant},  {{8, 0}, {4, 7}, Slant},                                               // X
+    {{9, 0}, {10, 7}, Bar},                                                                          // I
+    {{11, 0}, {14, 1}, Bar},  {{12, 1}, {13, 7}, Bar},                                               // T
 }};
 // clang-format on
 
@@ -46,7 +49,7 @@ QPainterPath wordShape(QPointF topLeft) {
     for (const Stroke& stroke : kWord) {
         const QPointF from = topLeft + stroke.from;
         const QPointF to = topLeft + stroke.to;
-        if (!stroke.slant) {
+        if (stroke.shape == Shape::Bar) {
             word.addRect(QRectF(from, to));
             continue;
         }
