@@ -104,7 +104,7 @@ void drawSaddle(QPainter& painter, const QColor& cloth, const RatPose& pose, Fin
     const QColor ink = inkFor(cloth);
     const bool shaded = finish == Finish::Shaded;
 
-    const QColor leather = shaded ? QColor(84, 54, 36) : ink;
+    const QColor leather = shaded ? mix(cloth, QColor(30, 20, 16), 0.55) : ink;
     drawInked(painter, torso.map(strapShape(pose)), leather, inkFor(leather), shaded ? 0.5 : 0);
 
     const QPainterPath clothOutline = torso.map(clothShape(pose));
