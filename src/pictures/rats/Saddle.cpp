@@ -21,8 +21,8 @@ constexpr qreal kSeatFront = 0.24;
 // hem lies, in torso heights below the centre line: at the corners and at
 // its lowest.
 constexpr qreal kClothFlare = 0.05;
-constexpr qreal kHemCorner = 0.05;
-constexpr qreal kHemLowest = 0.32;
+constexpr qreal kHemCorner = -0.28;
+constexpr qreal kHemLowest = -0.02;
 
 // The torso's outline grown by `lift`, above the point `x` along it: the
 // line a thing of that thickness follows when it lies on the back.
@@ -69,9 +69,9 @@ QPainterPath seatShape(const RatPose& pose) {
     const qreal length = pose.torsoRadii.width();
     const QPointF rear = onBack(pose, kSeatRear * length, 0);
     const QPointF front = onBack(pose, kSeatFront * length, 0);
-    const QPointF cantle = onBack(pose, (kSeatRear - 0.05) * length, 3.2);
-    const QPointF dip = onBack(pose, -0.08 * length, 1.3);
-    const QPointF pommel = onBack(pose, (kSeatFront + 0.01) * length, 2.4);
+    const QPointF cantle = onBack(pose, (kSeatRear - 0.04) * length, 2.5);
+    const QPointF dip = onBack(pose, -0.08 * length, 0.9);
+    const QPointF pommel = onBack(pose, (kSeatFront + 0.01) * length, 1.7);
     QPainterPath seat;
     seat.moveTo(rear);
     seat.quadTo(rear + QPointF(-0.8, -1.2), cantle);
@@ -83,14 +83,15 @@ QPainterPath seatShape(const RatPose& pose) {
     return seat;
 }
 
-// The girth strap runs from under the cloth down the flank and round under the
-// belly: its end follows the belly's outline and stands a little proud of it.
+// The girth strap runs from under the front of the cloth down the flank, just
+// behind the forelegs as on a horse, and round under the belly: its end follows
+// the belly's outline and stands a little proud of it.
 QPainterPath strapShape(const RatPose& pose) {
     const qreal length = pose.torsoRadii.width();
     const qreal height = pose.torsoRadii.height();
     QPainterPath band;
-    band.addPolygon(QPolygonF({QPointF(-0.06 * length, 0), QPointF(0.05 * length, 0),
-                               QPointF(0.02 * length, height + 2), QPointF(-0.09 * length, height + 2)}));
+    band.addPolygon(QPolygonF({QPointF(0.1 * length, -0.5 * height), QPointF(0.24 * length, -0.5 * height),
+                               QPointF(0.34 * length, height + 2), QPointF(0.2 * length, height + 2)}));
     band.closeSubpath();
     QPainterPath belly;
     belly.addEllipse(QPointF(0, 0), length + 0.6, height + 0.6);
