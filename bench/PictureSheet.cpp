@@ -5,6 +5,7 @@
 // Usage: picture_sheet OUT.png NAME...
 //   NAME: a stored picture (r1a, x2, command1 …) or one of the main window's
 //   own pictures by its layout name (placeholder, exit …).
+// With QT_QPA_PLATFORM=offscreen it needs no display.
 
 #include "pictures/PictureStore.h"
 #include "pictures/WindowPictures.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
