@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -82,14 +83,14 @@ TEST(RunningFrames, EveryFrameFillsItsPictureWithAnOpaqueWhiteGround) {
     }
 }
 
-// The first pixel of the outermost rows and columns that is not white, if any.
-std::optional<QPoint> inkOnTheEdge(const QImage& image) {
+// The first pixel of the outermost rows and columns that `allowed` refuses, if any.
+std::optional<QPoint> inkOnTheEdge(const QImage& image, const std::function<bool(QColor)>& allowed) {
     const int right = image.width() - 1;
     const int bottom = image.height() - 1;
     for (int y = 0; y <= bottom; ++y) {
         const bool edgeRow = y == 0 || y == bottom;
         for (int x = 0; x <= right; x += edgeRow ? 1 : right) {
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
+            if (!allowed(image.pixelColor(x, y)))
                 return QPoint(x, y);
         }
     }
@@ -98,14 +99,16 @@ std::optional<QPoint> inkOnTheEdge(const QImage& image) {
 
 // Nothing of a rat may be cut by the edge of its picture: whiskers, tail tips,
 // paws and antennae all end inside it, so the outermost rows and columns hold
-// only the white ground. The crowned kind's glow is a soft halo and may fade
-// out over the edge.
+// only the white ground. The crowned kind's glow is a soft pale halo and may
+// fade out over the edge, but nothing darker than it may.
 TEST(RunningFrames, EveryRatEndsInsideItsPicture) {
+    const auto white = [](QColor c) { return c == QColor(Qt::white); };
+    const auto paleGlow = [](QColor c) { return c.red() >= 230 && c.green() >= 220; };
     for (const qreal ratio : {1.0, 1.5, 2.0}) {
         for (const std::string_view name : allFrameNames()) {
-            if (name == "ganesh1" || name == "ganesh2")
-                continue;
-            const std::optional<QPoint> ink = inkOnTheEdge(frame(name, ratio));
+            const bool glows = name == "ganesh1" || name == "ganesh2";
+            const std::optional<QPoint> ink =
+                inkOnTheEdge(frame(name, ratio), glows ? std::function<bool(QColor)>(paleGlow) : white);
             EXPECT_FALSE(ink) << name << " at ratio " << ratio << " reaches the edge at " << ink->x() << ", "
                               << ink->y();
         }
