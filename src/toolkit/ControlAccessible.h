@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAccessibleInterface>
+
+namespace wdx {
+
+class FormAccess;
+struct Readable;
+
+// What a screen reader sees of one control of the reading table: a push button
+// with the press action, a read-only text, or a graphic, with a name, the
+// states that follow the game and the control's box on the screen. It lives as
+// long as the window's accessibility does, which ends before its controls do.
+class ControlAccessible final : public QAccessibleInterface,
+                                public QAccessibleActionInterface,
+                                public QAccessibleTextInterface {
+public:
+    ControlAccessible(FormAccess& access, const Readable& item);
+
+    const Readable& item() const { return m_item; }
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+    // A read-only text without a caret or a selection.
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // The last value and announcement a screen reader was told of, so a change
+    // can say what it replaced.
+    QString toldValue;
+    QString announcement;
+
+private:
+    FormAccess& m_access;
+    const Readable& m_item;
+};
+
+} // namespace wdx
