@@ -49,7 +49,7 @@ QAccessible::Role ControlAccessible::role() const {
 QAccessible::State ControlAccessible::state() const {
     QAccessible::State state;
     const Control& control = *m_item.control;
-    state.invisible = !control.visible();
+    state.invisible = !ReadingOrder::showing(control);
     state.disabled = !control.enabled() && m_item.spec->role == Role::Button;
     state.readOnly = m_item.spec->role == Role::Text;
     if (m_item.spec->role == Role::Button) {

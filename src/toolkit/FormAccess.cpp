@@ -96,8 +96,8 @@ void FormAccess::tellText(const Readable& item) {
 // goes changes the window's list.
 void FormAccess::tellShown(const Readable& item) {
     if (ControlAccessible* accessible = madeFor(item)) {
-        QAccessibleEvent event(accessible,
-                               item.control->visible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        QAccessibleEvent event(accessible, ReadingOrder::showing(*item.control) ? QAccessible::ObjectShow
+                                                                                : QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&event);
     }
     QAccessibleEvent reorder(&m_form, QAccessible::ObjectReorder);

@@ -2,6 +2,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/Label.h"
+#include "toolkit/Picture.h"
 
 #include <stdexcept>
 #include <string>
@@ -38,10 +39,17 @@ const Readable* ReadingOrder::find(const Control& control) const {
     return nullptr;
 }
 
+// A picture control without a picture shows nothing, as the runners before
+// the first line-up.
+bool ReadingOrder::showing(const Control& control) {
+    const auto* picture = dynamic_cast<const Picture*>(&control);
+    return control.visible() && (!picture || picture->picture());
+}
+
 std::vector<const Readable*> ReadingOrder::shown() const {
     std::vector<const Readable*> shown;
     for (const Readable& item : m_items)
-        if (item.control->visible())
+        if (showing(*item.control))
             shown.push_back(&item);
     return shown;
 }
@@ -51,7 +59,9 @@ std::vector<const Readable*> ReadingOrder::shown() const {
 QString ReadingOrder::aboutText(const Readable& item) const {
     if (item.spec->about.empty())
         return {};
-    const QString about = fromView(item.spec->about).arg(textOf(*item.control));
+    QString about = fromView(item.spec->about);
+    if (about.contains(QStringLiteral("%1")))
+        about = about.arg(textOf(*item.control));
     const Control* control = m_form.find(about.toStdString());
     return control ? textOf(*control) : QString();
 }

@@ -30,6 +30,7 @@ public:
     const Readable* find(const Control& control) const;
     // The rows whose controls are shown, in reading order.
     std::vector<const Readable*> shown() const;
+    static bool showing(const Control& control);
 
     QString name(const Readable& item) const;
     QString value(const Readable& item) const;
