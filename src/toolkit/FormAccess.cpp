@@ -7,6 +7,24 @@
 #include <algorithm>
 
 namespace wdx {
+namespace {
+
+AccessListener g_listener = nullptr;
+
+// Someone listens to the news: a screen reader over the desktop's bridge, or
+// a listener of the toolkit's own. Asking costs two reads, so an idle or
+// racing table pays nothing for the news.
+bool screenReaderListens() { return QAccessible::isActive() || g_listener; }
+
+void tell(QAccessibleEvent& event) {
+    if (g_listener)
+        g_listener(event);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+void setAccessListener(AccessListener listener) { g_listener = listener; }
 
 FormAccess::FormAccess(Form& form, std::span<const AccessSpec> table)
     : m_form(form), m_order(form, table), m_focus(form, m_order),
@@ -38,7 +56,7 @@ ControlAccessible& FormAccess::accessibleFor(const Readable& item) {
 void FormAccess::controlChanged(Control& control, Change change) {
     if (change != Change::Text)
         m_focus.controlChanged(control);
-    if (!QAccessible::isActive())
+    if (!screenReaderListens())
         return;
     if (const Readable* item = m_order.find(control)) {
         switch (change) {
@@ -57,16 +75,16 @@ void FormAccess::controlChanged(Control& control, Change change) {
         for (const Readable* named : m_order.namedAfter(control))
             if (ControlAccessible* accessible = madeFor(*named)) {
                 QAccessibleEvent event(accessible, QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&event);
+                tell(event);
             }
 }
 
 void FormAccess::tellFocus(Control* to) {
-    if (!QAccessible::isActive() || !to)
+    if (!screenReaderListens() || !to)
         return;
     if (const Readable* item = m_order.find(*to)) {
         QAccessibleEvent event(&accessibleFor(*item), QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
+        tell(event);
     }
 }
 
@@ -78,9 +96,9 @@ void FormAccess::tellText(const Readable& item) {
         ControlAccessible& accessible = accessibleFor(item);
         accessible.announcement = announcement;
         QAccessibleEvent described(&accessible, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&described);
+        tell(described);
         QAccessibleEvent alert(&accessible, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
+        tell(alert);
     }
     ControlAccessible* accessible = madeFor(item);
     if (!accessible || item.spec->role != Role::Text)
@@ -89,7 +107,7 @@ void FormAccess::tellText(const Readable& item) {
     if (value == accessible->toldValue)
         return;
     QAccessibleTextUpdateEvent event(accessible, 0, std::exchange(accessible->toldValue, value), value);
-    QAccessible::updateAccessibility(&event);
+    tell(event);
 }
 
 // Only shown controls are children of the window, so a control that comes or
@@ -98,10 +116,10 @@ void FormAccess::tellShown(const Readable& item) {
     if (ControlAccessible* accessible = madeFor(item)) {
         QAccessibleEvent event(accessible, ReadingOrder::showing(*item.control) ? QAccessible::ObjectShow
                                                                                 : QAccessible::ObjectHide);
-        QAccessible::updateAccessibility(&event);
+        tell(event);
     }
     QAccessibleEvent reorder(&m_form, QAccessible::ObjectReorder);
-    QAccessible::updateAccessibility(&reorder);
+    tell(reorder);
 }
 
 void FormAccess::tellEnabled(const Readable& item) {
@@ -112,7 +130,7 @@ void FormAccess::tellEnabled(const Readable& item) {
     changed.disabled = true;
     changed.focusable = true;
     QAccessibleStateChangeEvent event(accessible, changed);
-    QAccessible::updateAccessibility(&event);
+    tell(event);
 }
 
 } // namespace wdx

@@ -15,6 +15,11 @@ namespace wdx {
 class ControlAccessible;
 class Form;
 
+// Hears every piece of news the windows give the screen reader, beside the
+// desktop's bridge; for tests, as the offscreen platform runs no bridge.
+using AccessListener = void (*)(QAccessibleEvent& event);
+void setAccessListener(AccessListener listener);
+
 // Everything a window offers to players without the mouse or without sight,
 // built from its reading table: the reading order, the keyboard focus, and the
 // screen reader's view of each control with the news of its changes. The
