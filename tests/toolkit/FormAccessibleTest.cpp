@@ -1,3 +1,4 @@
+#include "support/Keys.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormAccess.h"
@@ -106,10 +107,7 @@ protected:
         return names;
     }
     Label& label(const char* name) const { return form.get<Label>(name); }
-    void key(int key) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(&form, &event);
-    }
+    void key(int key) { test::pressKey(form, key); }
 
     Artwork square{QSize(40, 20), [](QPainter& p) { p.fillRect(0, 0, 40, 20, Qt::red); }};
     VirtualTime time;

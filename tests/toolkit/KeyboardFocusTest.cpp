@@ -1,3 +1,4 @@
+#include "support/Keys.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormAccess.h"
@@ -59,8 +60,7 @@ protected:
         return focused ? focused->name() : "";
     }
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QKeyEvent event(QEvent::KeyPress, key, modifiers);
-        QApplication::sendEvent(&form, &event);
+        test::pressKey(form, key, modifiers);
     }
     void mousePress(QPointF at) {
         QMouseEvent event(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
