@@ -4,7 +4,9 @@ a screen-reader client on the desktop's accessibility bus finds every button
 by its name and place, plays and settles a whole race through the buttons'
 actions alone and reads the odds, the winner and the purses back; then a second
 race is played with Tab, Space and Return only, following the focus through
-the accessibility bus. The tree it saw is written to the given file."""
+the accessibility bus. Last, a game at device-pixel ratio 2 must show its
+buttons at their places too. The tree the client saw is written to the given
+file."""
 
 import argparse
 import re
@@ -206,6 +208,26 @@ def race_by_keys(table):
     return after
 
 
+def check_extents_at_ratio_two(session, game_path, log):
+    """At device-pixel ratio 2 every button still lies at its layout box within
+    the window, both read from the same bus in the same units."""
+    game = session.spawn("env", "QT_SCALE_FACTOR=2", game_path, output=log)
+    try:
+        reader = Reader(session, "whiskerdash")
+        frame = reader.window(L.MAIN_TITLE)
+        frame_x, frame_y, frame_width, _ = reader.extents(frame)
+        expect(frame_width == L.MAIN_SIZE[0], f"at ratio 2 the window reads {frame_width} wide, "
+               f"expected {L.MAIN_SIZE[0]} in the units of its buttons")
+        for name, box in BUTTONS.items():
+            x, y, _, _ = reader.extents(reader.find(frame, name, "push button"))
+            expect(abs(x - frame_x - box.left) <= 1 and abs(y - frame_y - box.top) <= 1,
+                   f"at ratio 2 {name!r} lies at {x - frame_x},{y - frame_y} in the window, "
+                   f"the layout puts it at {box.left:.0f},{box.top:.0f}")
+    finally:
+        game.kill()
+        game.wait()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--game", required=True, help="the game's executable")
@@ -225,6 +247,11 @@ def main():
                                ("a race by keys", race_by_keys)):
                 print(f"e2e: {step}", flush=True)
                 play(table)
+            game.kill()
+            game.wait()
+            step = "the extents at ratio 2"
+            print(f"e2e: {step}", flush=True)
+            check_extents_at_ratio_two(session, args.game, log)
         except (CheckFailed, SessionError) as error:
             print(f"e2e: FAILED in {step}: {error}", file=sys.stderr)
             return 1
