@@ -48,7 +48,7 @@ bool KeyboardFocus::handleKey(const QKeyEvent& event) {
         return true;
     }
     for (const Readable& item : m_order.items()) {
-        if (item.spec->key == key && item.spec->role == Role::Button) {
+        if (item.spec->key != Qt::Key_unknown && item.spec->key == key && item.spec->role == Role::Button) {
             showRing();
             if (!event.isAutoRepeat())
                 m_form.press(item.control);
