@@ -72,7 +72,7 @@ Control* Form::controlAt(QPointF point) const {
 void Form::clickAt(QPointF point) { press(controlAt(point)); }
 
 void Form::press(Control* control) {
-    if (!control || !control->enabled() || !control->onClick)
+    if (!control || !control->visible() || !control->enabled() || !control->onClick)
         return;
     KeyboardFocus& focus = m_access->focus();
     focus.beginPress();

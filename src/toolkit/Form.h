@@ -59,7 +59,7 @@ public:
     void clickAt(QPointF point);
     void doubleClickAt(QPointF point);
     // What a click on the control does: its handler runs only while it is
-    // enabled. Keys and screen readers press controls through here too.
+    // shown and enabled. Keys and screen readers press controls through here too.
     void press(Control* control);
 
     // Where a box of the client area (logical pixels) lies on the screen.

@@ -189,6 +189,10 @@ TEST_F(FormAccessibleTest, APressGoesTheWayOfAClickAndStatesFollowTheButton) {
     EXPECT_FALSE(button->state().focusable);
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicks, 1) << "a disabled button takes no press";
+    press.setEnabled(true);
+    press.setVisible(false);
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1) << "nor does a hidden one, which no click could reach";
 }
 
 TEST_F(FormAccessibleTest, ExtentsAreTheControlsBoxOnTheScreen) {

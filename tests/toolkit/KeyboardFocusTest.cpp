@@ -123,8 +123,10 @@ TEST_F(KeyboardFocusTest, SpaceReturnAndShortcutsPressAsAClickWould) {
     EXPECT_EQ(clicks["dim"], 0) << "a dim button ignores its key as it ignores a click";
     EXPECT_EQ(clicks["closer"], 1);
 
+    control("hidden").setVisible(true);
+    const auto before = clicks;
     key(Qt::Key_unknown);
-    EXPECT_EQ(clicks["second"], 3) << "a key the keyboard cannot name presses nothing";
+    EXPECT_EQ(clicks, before) << "a key the keyboard cannot name presses nothing";
     key(Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(clicks["first"], 1) << "Ctrl+1 is left to others";
     EXPECT_EQ(focused(), "second") << "a shortcut does not move the focus";
