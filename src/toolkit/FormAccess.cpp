@@ -111,15 +111,15 @@ void FormAccess::tellText(const Readable& item) {
 }
 
 // Only shown controls are children of the window, so a control that comes or
-// goes changes the window's list.
+// goes is told as a child that joins or leaves it. The child itself lives on
+// for the next time the control shows.
 void FormAccess::tellShown(const Readable& item) {
-    if (ControlAccessible* accessible = madeFor(item)) {
-        QAccessibleEvent event(accessible, ReadingOrder::showing(*item.control) ? QAccessible::ObjectShow
-                                                                                : QAccessible::ObjectHide);
-        tell(event);
-    }
-    QAccessibleEvent reorder(&m_form, QAccessible::ObjectReorder);
-    tell(reorder);
+    ControlAccessible& accessible = accessibleFor(item);
+    const bool showing = ReadingOrder::showing(*item.control);
+    QAccessibleEvent shown(&accessible, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessibleEvent joined(&accessible, showing ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+    tell(showing ? joined : shown);
+    tell(showing ? shown : joined);
 }
 
 void FormAccess::tellEnabled(const Readable& item) {

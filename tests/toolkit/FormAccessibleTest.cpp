@@ -226,7 +226,9 @@ TEST_F(FormAccessibleTest, ChangesAreToldOnlyWhileAScreenReaderListens) {
         ASSERT_EQ(states.size(), 1u);
         EXPECT_EQ(states[0].name, QStringLiteral("1. Place Bets"));
         EXPECT_EQ(states[0].detail, QStringLiteral("disabled"));
-        EXPECT_EQ(listener.of(QAccessible::ObjectReorder).size(), 1u) << "G joins the window's children";
+        const auto joined = listener.of(QAccessible::ObjectCreated);
+        ASSERT_EQ(joined.size(), 1u) << "G joins the window's children";
+        EXPECT_EQ(joined[0].name, QStringLiteral("G"));
         const auto renamed = listener.of(QAccessible::NameChanged);
         ASSERT_EQ(renamed.size(), 1u);
         EXPECT_EQ(renamed[0].name, QStringLiteral("Lane 3 portrait: Whisker"));
