@@ -182,11 +182,23 @@ class Keys:
         self.tab_to(name)
         self.send(key)
 
+    def ring_around(self, name):
+        """Whether the focus ring shows on the screen at the button's left
+        edge: two pixels of black inside one of white, a pixel out."""
+        box = BUTTONS[name]
+        shot = self.table.reader.session.shot()
+        x, y = self.table.window.left + round(box.left), self.table.window.top + round(box.centre()[1])
+        return shot.rgb(x - 2, y) == (0, 0, 0) and shot.rgb(x - 3, y) == (0, 0, 0) \
+            and shot.rgb(x - 4, y) == (255, 255, 255)
+
 
 def race_by_keys(table):
     keys = Keys(table)
     before = table.purses()
-    keys.press("1. Place Bets", "space")
+    expect(not keys.ring_around("1. Place Bets"), "no focus ring may show before a key is used")
+    keys.tab_to("1. Place Bets")
+    table.reader.wait_until(lambda: keys.ring_around("1. Place Bets"), 5, "the focus ring on 1. Place Bets")
+    keys.send("space")
     table.wait_sensitive("2. Begin Race")
     expect(keys.focused() == "2. Begin Race",
            f"after the line-up the focus should move on to 2. Begin Race, it is on {keys.focused()!r}")
