@@ -3,7 +3,6 @@ its own, the AT-SPI bus and registry on it, and a client that reads the
 game's tree through Debian's pyatspi, as a screen reader would."""
 
 import os
-import subprocess
 
 from xsession import SessionError
 
@@ -13,16 +12,8 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 def start_buses(session):
     """Starts a session bus and the AT-SPI bus for `session`, and points its
     environment and this process's at them."""
-    read_end, write_end = os.pipe()
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
-                           pass_fds=(write_end,), env=session.env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
-    session.processes.append(bus)
-    os.close(write_end)
-    with os.fdopen(read_end) as lines:
-        address = lines.readline().strip()
-    if not address:
-        raise SessionError("the session bus did not start")
+    address = session.start_server(["dbus-daemon", "--session", "--nofork", "--print-address={fd}"],
+                                   "the session bus")
     session.env["DBUS_SESSION_BUS_ADDRESS"] = address
     # Qt exposes its tree only when the desktop asks for accessibility.
     session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"

@@ -1,4 +1,5 @@
 #include "support/Keys.h"
+#include "support/ReadingWindow.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormAccess.h"
@@ -111,17 +112,9 @@ protected:
 
     Artwork square{QSize(40, 20), [](QPainter& p) { p.fillRect(0, 0, 40, 20, Qt::red); }};
     VirtualTime time;
-    mutable Form form{{.title = "WDX",
-                       .width = 3000,
-                       .height = 3000,
-                       .background = kWindowColour,
-                       .border = Form::Border::FixedSingle,
-                       .placement = Form::Placement::SystemDefault,
-                       .reading = kReading},
-                      kLayout,
-                      {},
-                      time,
-                      [this](std::string_view) { return &square; }};
+    mutable Form form{test::readingWindow("WDX", kReading), kLayout, {}, time, [this](std::string_view) {
+                          return &square;
+                      }};
 };
 
 using Names = std::vector<std::string>;

@@ -1,4 +1,5 @@
 #include "support/Keys.h"
+#include "support/ReadingWindow.h"
 #include "toolkit/Artwork.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormAccess.h"
@@ -77,17 +78,9 @@ protected:
 
     Artwork square{QSize(40, 20), [](QPainter& p) { p.fillRect(0, 0, 40, 20, QColor(255, 205, 21)); }};
     VirtualTime time;
-    Form form{{.title = "Keys",
-               .width = 3000,
-               .height = 3000,
-               .background = kWindowColour,
-               .border = Form::Border::FixedSingle,
-               .placement = Form::Placement::SystemDefault,
-               .reading = kReading},
-              kLayout,
-              {},
-              time,
-              [this](std::string_view) { return &square; }};
+    Form form{test::readingWindow("Keys", kReading), kLayout, {}, time, [this](std::string_view) {
+                  return &square;
+              }};
     std::map<std::string, int> clicks;
 };
 
