@@ -26,7 +26,7 @@ QString ControlAccessible::text(QAccessible::Text t) const {
     case QAccessible::Value:
         return m_item.spec->role == Role::Text ? m_access.order().value(m_item) : QString();
     case QAccessible::Description:
-        return announcement;
+        return m_access.order().announcement(m_item);
     default:
         return {};
     }

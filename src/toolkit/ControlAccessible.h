@@ -56,7 +56,7 @@ public:
     // The last value and announcement a screen reader was told of, so a change
     // can say what it replaced.
     QString toldValue;
-    QString announcement;
+    QString toldAnnouncement;
 
 private:
     FormAccess& m_access;

@@ -1,5 +1,6 @@
 #include "toolkit/FormAccess.h"
 
+#include "toolkit/AnnouncementAccessible.h"
 #include "toolkit/ControlAccessible.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormAccessible.h"
@@ -28,7 +29,7 @@ void setAccessListener(AccessListener listener) { g_listener = listener; }
 
 FormAccess::FormAccess(Form& form, std::span<const AccessSpec> table)
     : m_form(form), m_order(form, table), m_focus(form, m_order),
-      m_accessibles(m_order.items().size(), nullptr) {
+      m_accessibles(m_order.items().size(), nullptr), m_announcements(m_order.items().size(), nullptr) {
     installFormAccessibleFactory();
     m_focus.onFocusMoved = [this](Control*, Control* to) { tellFocus(to); };
 }
@@ -37,6 +38,9 @@ FormAccess::~FormAccess() {
     for (ControlAccessible* accessible : m_accessibles)
         if (accessible)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
+    for (AnnouncementAccessible* announcement : m_announcements)
+        if (announcement)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement));
 }
 
 ControlAccessible* FormAccess::madeFor(const Readable& item) const {
@@ -51,6 +55,26 @@ ControlAccessible& FormAccess::accessibleFor(const Readable& item) {
         QAccessible::registerAccessibleInterface(slot);
     }
     return *slot;
+}
+
+AnnouncementAccessible& FormAccess::announcementFor(const Readable& item) {
+    AnnouncementAccessible*& slot = m_announcements[static_cast<std::size_t>(&item - m_order.items().data())];
+    if (!slot) {
+        slot = new AnnouncementAccessible(*this, item);
+        QAccessible::registerAccessibleInterface(slot);
+    }
+    return *slot;
+}
+
+std::vector<QAccessibleInterface*> FormAccess::children() {
+    const std::vector<const Readable*> shown = m_order.shown();
+    std::vector<QAccessibleInterface*> children;
+    for (const Readable* item : shown)
+        children.push_back(&accessibleFor(*item));
+    for (const Readable* item : shown)
+        if (!m_order.announcement(*item).isEmpty())
+            children.push_back(&announcementFor(*item));
+    return children;
 }
 
 void FormAccess::controlChanged(Control& control, Change change) {
@@ -91,15 +115,8 @@ void FormAccess::tellFocus(Control* to) {
 // A text no screen reader has read yet needs no news; an announcement is made
 // whether or not it has.
 void FormAccess::tellText(const Readable& item) {
-    const QString announcement = m_order.announcement(item);
-    if (!announcement.isEmpty()) {
-        ControlAccessible& accessible = accessibleFor(item);
-        accessible.announcement = announcement;
-        QAccessibleEvent described(&accessible, QAccessible::DescriptionChanged);
-        tell(described);
-        QAccessibleEvent alert(&accessible, QAccessible::Alert);
-        tell(alert);
-    }
+    if (!item.spec->announce.empty())
+        tellAnnouncement(item);
     ControlAccessible* accessible = madeFor(item);
     if (!accessible || item.spec->role != Role::Text)
         return;
@@ -108,6 +125,39 @@ void FormAccess::tellText(const Readable& item) {
         return;
     QAccessibleTextUpdateEvent event(accessible, 0, std::exchange(accessible->toldValue, value), value);
     tell(event);
+}
+
+// The announcement comes as a notification that joins the window, which a
+// screen reader speaks, and as an alert and the description of the control
+// that announces, for bridges that pass those on; when the control's text is
+// cleared the notification leaves.
+void FormAccess::tellAnnouncement(const Readable& item) {
+    ControlAccessible& accessible = accessibleFor(item);
+    AnnouncementAccessible& notification = announcementFor(item);
+    const QString announcement = m_order.announcement(item);
+    const bool stood = !std::exchange(accessible.toldAnnouncement, announcement).isEmpty();
+    if (announcement.isEmpty()) {
+        if (!stood)
+            return;
+        QAccessibleEvent hidden(&notification, QAccessible::ObjectHide);
+        tell(hidden);
+        QAccessibleEvent left(&notification, QAccessible::ObjectDestroyed);
+        tell(left);
+        return;
+    }
+    if (stood) {
+        QAccessibleEvent renamed(&notification, QAccessible::NameChanged);
+        tell(renamed);
+    } else {
+        QAccessibleEvent joined(&notification, QAccessible::ObjectCreated);
+        tell(joined);
+    }
+    QAccessibleEvent shown(&notification, QAccessible::ObjectShow);
+    tell(shown);
+    QAccessibleEvent described(&accessible, QAccessible::DescriptionChanged);
+    tell(described);
+    QAccessibleEvent alert(&accessible, QAccessible::Alert);
+    tell(alert);
 }
 
 // Only shown controls are children of the window, so a control that comes or

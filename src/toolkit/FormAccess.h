@@ -12,6 +12,7 @@
 
 namespace wdx {
 
+class AnnouncementAccessible;
 class ControlAccessible;
 class Form;
 
@@ -38,6 +39,9 @@ public:
 
     // The screen reader's view of a row, made the first time it is asked for.
     ControlAccessible& accessibleFor(const Readable& item);
+    // The window's children in reading order: its shown controls, then the
+    // announcements that stand.
+    std::vector<QAccessibleInterface*> children();
 
     // News of a control's change. It costs nothing while no screen reader
     // listens.
@@ -45,6 +49,8 @@ public:
 
 private:
     ControlAccessible* madeFor(const Readable& item) const;
+    AnnouncementAccessible& announcementFor(const Readable& item);
+    void tellAnnouncement(const Readable& item);
     void tellFocus(Control* to);
     void tellText(const Readable& item);
     void tellShown(const Readable& item);
@@ -56,6 +62,7 @@ private:
     // Owned by Qt's accessibility cache once registered; given back to it here
     // when the window goes.
     std::vector<ControlAccessible*> m_accessibles;
+    std::vector<AnnouncementAccessible*> m_announcements;
 };
 
 } // namespace wdx

@@ -30,28 +30,25 @@ Form& FormAccessible::form() const { return *static_cast<Form*>(widget()); }
 
 // While the window is being taken down it has no controls left to show.
 int FormAccessible::childCount() const {
-    const FormAccess* access = form().access();
-    return access ? static_cast<int>(access->order().shown().size()) : 0;
+    FormAccess* access = form().access();
+    return access ? static_cast<int>(access->children().size()) : 0;
 }
 
 QAccessibleInterface* FormAccessible::child(int index) const {
     FormAccess* access = form().access();
     if (!access || index < 0)
         return nullptr;
-    const auto shown = access->order().shown();
-    if (index >= static_cast<int>(shown.size()))
-        return nullptr;
-    return &access->accessibleFor(*shown[static_cast<std::size_t>(index)]);
+    const auto children = access->children();
+    return index < static_cast<int>(children.size()) ? children[static_cast<std::size_t>(index)] : nullptr;
 }
 
 int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    const FormAccess* access = form().access();
-    const auto* accessible = dynamic_cast<const ControlAccessible*>(child);
-    if (!access || !accessible)
+    FormAccess* access = form().access();
+    if (!access)
         return -1;
-    const auto shown = access->order().shown();
-    const auto found = std::find(shown.begin(), shown.end(), &accessible->item());
-    return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
+    const auto children = access->children();
+    const auto found = std::find(children.begin(), children.end(), child);
+    return found == children.end() ? -1 : static_cast<int>(found - children.begin());
 }
 
 // The topmost shown row under a point of the screen: the window's controls

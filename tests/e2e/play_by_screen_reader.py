@@ -111,11 +111,15 @@ def read_winner(table):
     table.reader.wait_until(lambda: table.sensitive("3. Next Race"), 40, "the race to finish")
     lane = table.number("Winner", r"lane (\d)")
     rat = table.text(f"Lane {lane} rat")
+    announced = f"Winner: lane {lane}, {rat}"
     winner = table.control("Winner", "label")
     winner.clearCache()
-    announced = winner.description
-    expect(announced == f"Winner: lane {lane}, {rat}",
-           f"the winner's announcement reads {announced!r}, expected lane {lane} and {rat!r}")
+    expect(winner.description == announced,
+           f"the winner's description reads {winner.description!r}, expected lane {lane} and {rat!r}")
+    notifications = [child.name for child in table.reader.children(table.frame)
+                     if child.getRoleName() == "notification"]
+    expect(notifications == [announced], f"the window should hold one notification {announced!r}, "
+           f"holds {notifications}")
     table.winner_lane = lane
     return lane, rat
 
@@ -146,6 +150,8 @@ def race_by_actions(table):
     print(f"e2e: by actions: lane {lane} ({rat}) won at odds {odds}", flush=True)
     reader.press(table.control("3. Next Race", "push button"))
     table.wait_sensitive("1. Place Bets")
+    expect(not [child for child in table.reader.children(table.frame) if child.getRoleName() == "notification"],
+           "the winner's notification should leave at the next race")
     return settle_check(table, before, bets, odds)
 
 

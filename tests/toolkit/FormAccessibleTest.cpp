@@ -247,8 +247,19 @@ TEST_F(FormAccessibleTest, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat)
     EXPECT_EQ(alerts[0].detail, QStringLiteral("Winner: lane 3, Whisker"));
     EXPECT_EQ(child("Winner")->text(QAccessible::Description), QStringLiteral("Winner: lane 3, Whisker"));
     EXPECT_EQ(listener.of(QAccessible::DescriptionChanged).size(), 1u);
+    QAccessibleInterface* notification = window()->child(window()->childCount() - 1);
+    EXPECT_EQ(notification->role(), QAccessible::Notification) << "a notification joins the window";
+    EXPECT_EQ(notification->text(QAccessible::Name), QStringLiteral("Winner: lane 3, Whisker"));
+    EXPECT_EQ(notification->rect(), child("Winner")->rect());
+    const auto joined = listener.of(QAccessible::ObjectCreated);
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0].name, QStringLiteral("Winner: lane 3, Whisker"));
 
     label("winner").setText(QString());
+    EXPECT_EQ(children(),
+              (Names{"1. Place Bets", "Player 1 purse", "Lane 3 rat", "Lane 3 portrait: Whisker", "Winner"}))
+        << "the notification leaves when the winner is cleared";
+    EXPECT_EQ(listener.of(QAccessible::ObjectDestroyed).size(), 1u);
     label("winner").setText(QStringLiteral("X"));
     EXPECT_EQ(listener.of(QAccessible::Alert).size(), 2u);
     EXPECT_EQ(child("Winner")->text(QAccessible::Description), QStringLiteral("Winner: lane X, "))
