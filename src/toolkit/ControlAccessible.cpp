@@ -10,15 +10,6 @@
 
 namespace wdx {
 
-ControlAccessible::ControlAccessible(FormAccess& access, const Readable& item)
-    : m_access(access), m_item(item) {}
-
-QWindow* ControlAccessible::window() const { return m_access.form().windowHandle(); }
-
-QAccessibleInterface* ControlAccessible::parent() const {
-    return QAccessible::queryAccessibleInterface(&m_access.form());
-}
-
 QString ControlAccessible::text(QAccessible::Text t) const {
     switch (t) {
     case QAccessible::Name:
@@ -31,8 +22,6 @@ QString ControlAccessible::text(QAccessible::Text t) const {
         return {};
     }
 }
-
-QRect ControlAccessible::rect() const { return m_access.form().screenRect(m_item.control->box()); }
 
 QAccessible::Role ControlAccessible::role() const {
     switch (m_item.spec->role) {

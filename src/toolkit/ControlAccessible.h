@@ -1,35 +1,19 @@
 #pragma once
 
-#include <QAccessibleInterface>
+#include "toolkit/LeafAccessible.h"
 
 namespace wdx {
 
-class FormAccess;
-struct Readable;
-
 // What a screen reader sees of one control of the reading table: a push button
-// with the press action, a read-only text, or a graphic, with a name, the
-// states that follow the game and the control's box on the screen. It lives as
-// long as the window's accessibility does, which ends before its controls do.
-class ControlAccessible final : public QAccessibleInterface,
+// with the press action, a read-only text, or a graphic, with a name and the
+// states that follow the game.
+class ControlAccessible final : public LeafAccessible,
                                 public QAccessibleActionInterface,
                                 public QAccessibleTextInterface {
 public:
-    ControlAccessible(FormAccess& access, const Readable& item);
+    using LeafAccessible::LeafAccessible;
 
-    const Readable& item() const { return m_item; }
-
-    bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
@@ -57,10 +41,6 @@ public:
     // can say what it replaced.
     QString toldValue;
     QString toldAnnouncement;
-
-private:
-    FormAccess& m_access;
-    const Readable& m_item;
 };
 
 } // namespace wdx
