@@ -8,6 +8,8 @@
 
 #include <QKeySequence>
 
+#include <algorithm>
+
 namespace wdx {
 
 QString ControlAccessible::text(QAccessible::Text t) const {

@@ -5,7 +5,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/FormAccessible.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace wdx {
 namespace {
