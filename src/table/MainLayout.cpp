@@ -137,6 +137,72 @@ constexpr std::array<ControlSpec, 95> kMainLayout{{
     {.z = 2,  .name = "Label15",  .kind = Kind::Label,   .left = -30,   .top = 780,  .width = 165,   .height = 225,  .flags = Centred | Hidden | Disabled, .text = "G", .font = kDefault, .colour = kGrey},
 }};
 
+// What the keyboard and a screen reader reach, in the order a sighted player
+// reads the table: the top band, the track, player 1's panel, the line-up,
+// player 2's panel and the foot.
+constexpr std::array<AccessSpec, 49> kMainReading{{
+    // The top band.
+    {.control = "command1", .role = Role::Button, .name = "1. Place Bets", .key = Qt::Key_1},
+    {.control = "command2", .role = Role::Button, .name = "2. Begin Race", .key = Qt::Key_2},
+    {.control = "command3", .role = Role::Button, .name = "3. Next Race", .key = Qt::Key_3},
+    {.control = "winner",   .role = Role::Text,   .name = "Winner", .value = "lane %1", .about = "name%1", .announce = "Winner: lane %1, %2"},
+    {.control = "Label15",  .role = Role::Button, .name = "G"},
+
+    // The track.
+    {.control = "rat1",     .role = Role::Graphic, .name = "Lane 1 runner", .about = "name1"},
+    {.control = "rat2",     .role = Role::Graphic, .name = "Lane 2 runner", .about = "name2"},
+    {.control = "rat3",     .role = Role::Graphic, .name = "Lane 3 runner", .about = "name3"},
+    {.control = "rat4",     .role = Role::Graphic, .name = "Lane 4 runner", .about = "name4"},
+
+    // Player 1's panel.
+    {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1"},
+    {.control = "p1b1",     .role = Role::Button, .name = "Player 1: $1 chip"},
+    {.control = "p1b5",     .role = Role::Button, .name = "Player 1: $5 chip"},
+    {.control = "p1b10",    .role = Role::Button, .name = "Player 1: $10 chip"},
+    {.control = "p1b50",    .role = Role::Button, .name = "Player 1: $50 chip"},
+    {.control = "p1b100",   .role = Role::Button, .name = "Player 1: $100 chip"},
+    {.control = "p1r1",     .role = Role::Button, .name = "Player 1: pick rat 1"},
+    {.control = "p1r2",     .role = Role::Button, .name = "Player 1: pick rat 2"},
+    {.control = "p1r3",     .role = Role::Button, .name = "Player 1: pick rat 3"},
+    {.control = "p1r4",     .role = Role::Button, .name = "Player 1: pick rat 4"},
+    {.control = "pick1",    .role = Role::Text,   .name = "Player 1 pick"},
+    {.control = "bet1",     .role = Role::Text,   .name = "Player 1 stake", .value = "$%1"},
+
+    // The line-up panel, lane by lane.
+    {.control = "r1",       .role = Role::Graphic, .name = "Lane 1 portrait", .about = "name1"},
+    {.control = "name1",    .role = Role::Text,   .name = "Lane 1 rat"},
+    {.control = "odds1",    .role = Role::Text,   .name = "Lane 1 odds", .value = "%1 to 1"},
+    {.control = "r2",       .role = Role::Graphic, .name = "Lane 2 portrait", .about = "name2"},
+    {.control = "name2",    .role = Role::Text,   .name = "Lane 2 rat"},
+    {.control = "odds2",    .role = Role::Text,   .name = "Lane 2 odds", .value = "%1 to 1"},
+    {.control = "r3",       .role = Role::Graphic, .name = "Lane 3 portrait", .about = "name3"},
+    {.control = "name3",    .role = Role::Text,   .name = "Lane 3 rat"},
+    {.control = "odds3",    .role = Role::Text,   .name = "Lane 3 odds", .value = "%1 to 1"},
+    {.control = "r4",       .role = Role::Graphic, .name = "Lane 4 portrait", .about = "name4"},
+    {.control = "name4",    .role = Role::Text,   .name = "Lane 4 rat"},
+    {.control = "odds4",    .role = Role::Text,   .name = "Lane 4 odds", .value = "%1 to 1"},
+
+    // Player 2's panel.
+    {.control = "cash2",    .role = Role::Text,   .name = "Player 2 purse", .value = "$%1"},
+    {.control = "p2b1",     .role = Role::Button, .name = "Player 2: $1 chip"},
+    {.control = "p2b5",     .role = Role::Button, .name = "Player 2: $5 chip"},
+    {.control = "p2b10",    .role = Role::Button, .name = "Player 2: $10 chip"},
+    {.control = "p2b50",    .role = Role::Button, .name = "Player 2: $50 chip"},
+    {.control = "p2b100",   .role = Role::Button, .name = "Player 2: $100 chip"},
+    {.control = "p2r1",     .role = Role::Button, .name = "Player 2: pick rat 1"},
+    {.control = "p2r2",     .role = Role::Button, .name = "Player 2: pick rat 2"},
+    {.control = "p2r3",     .role = Role::Button, .name = "Player 2: pick rat 3"},
+    {.control = "p2r4",     .role = Role::Button, .name = "Player 2: pick rat 4"},
+    {.control = "pick2",    .role = Role::Text,   .name = "Player 2 pick"},
+    {.control = "bet2",     .role = Role::Text,   .name = "Player 2 stake", .value = "$%1"},
+
+    // The foot.
+    {.control = "racenum",  .role = Role::Text,   .name = "Race number"},
+    {.control = "Label23",  .role = Role::Button, .name = "WDX info..."},
+    {.control = "Label24",  .role = Role::Button, .name = "WDX help..."},
+    {.control = "Image10",  .role = Role::Button, .name = "EXIT"},
+}};
+
 // Created in this order, which is also the order of ticks that fall due together:
 // the race steps of one moment come before the watches that look at them.
 constexpr std::array<TimerSpec, 8> kMainTimers{{
@@ -153,8 +219,13 @@ constexpr std::array<TimerSpec, 8> kMainTimers{{
 
 } // namespace
 
-const Form::WindowSpec kMainWindow{
-    "WDX", 11610, 7620, kWindowColour, Form::Border::FixedSingle, Form::Placement::CentreOfScreen};
+const Form::WindowSpec kMainWindow{.title = "WDX",
+                                   .width = 11610,
+                                   .height = 7620,
+                                   .background = kWindowColour,
+                                   .border = Form::Border::FixedSingle,
+                                   .placement = Form::Placement::CentreOfScreen,
+                                   .reading = kMainReading};
 
 std::span<const ControlSpec> mainLayout() { return kMainLayout; }
 std::span<const TimerSpec> mainTimers() { return kMainTimers; }

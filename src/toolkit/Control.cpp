@@ -58,6 +58,7 @@ void Control::setVisible(bool visible) {
     m_visible = visible;
     m_form.invalidate(paintArea());
     tellWatchers(Watch::Everything);
+    tellForm(Change::Shown);
 }
 
 void Control::setEnabled(bool enabled) {
@@ -65,6 +66,9 @@ void Control::setEnabled(bool enabled) {
         return;
     m_enabled = enabled;
     tellWatchers(Watch::Everything);
+    tellForm(Change::Enabled);
 }
+
+void Control::tellForm(Change change) { m_form.controlChanged(*this, change); }
 
 } // namespace wdx

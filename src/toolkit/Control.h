@@ -16,6 +16,9 @@ class Timer;
 // What of a control a watching timer is told about.
 enum class Watch { Place, Everything };
 
+// The changes a window hears of beyond its looks.
+enum class Change { Shown, Enabled, Text };
+
 // What every control of a window has: a name, a place in the stacking order, a
 // box in twips, and whether it is shown and enabled. Any change asks the window
 // to repaint just the area it touches.
@@ -62,6 +65,7 @@ protected:
     void update(const std::function<void()>& change, Watch aspect = Watch::Everything);
     void repaint() const;
     void tellWatchers(Watch aspect) const;
+    void tellForm(Change change);
 
 private:
     Form& m_form;

@@ -1,10 +1,12 @@
 #include "toolkit/Form.h"
 
 #include "toolkit/ControlFactory.h"
+#include "toolkit/FormAccess.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowPlace.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,9 +40,12 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
     for (const TimerSpec& spec : timers)
         m_timers.push_back(
             std::make_unique<Timer>(scheduler, std::string(spec.name), spec.periodMs, spec.enabled));
+    m_access = std::make_unique<FormAccess>(*this, window.reading);
+    setMouseTracking(true);
 }
 
-Form::~Form() = default;
+// The screen reader's view goes first, while every control it reads still stands.
+Form::~Form() { m_access.reset(); }
 
 Control* Form::find(std::string_view name) const {
     for (const auto& control : m_controls)
@@ -63,10 +68,20 @@ Control* Form::controlAt(QPointF point) const {
     return nullptr;
 }
 
-void Form::clickAt(QPointF point) {
-    Control* control = controlAt(point);
-    if (control && control->enabled() && control->onClick)
-        control->onClick();
+void Form::clickAt(QPointF point) { press(controlAt(point)); }
+
+void Form::press(Control* control) {
+    if (!control || !control->visible() || !control->enabled() || !control->onClick)
+        return;
+    KeyboardFocus& focus = m_access->focus();
+    focus.beginPress();
+    control->onClick();
+    focus.endPress();
+}
+
+QRect Form::screenRect(const QRectF& logicalBox) const {
+    const QRect box = logicalBox.toAlignedRect();
+    return {mapToGlobal(box.topLeft()), box.size()};
 }
 
 // A control without a double-click handler takes the second click of a quick
@@ -101,6 +116,26 @@ void Form::showWindow() {
 
 void Form::invalidate(const QRectF& area) { update(area.toAlignedRect().adjusted(-1, -1, 1, 1)); }
 
+void Form::controlChanged(Control& control, Change change) {
+    if (!m_access)
+        return;
+    m_access->controlChanged(control, change);
+    if (change != Change::Text)
+        updatePointer();
+}
+
+// A pointing hand over what a click would press now, the arrow elsewhere; a
+// control that takes only double-clicks keeps the arrow and its secret.
+void Form::updatePointer() {
+    if (!underMouse())
+        return;
+    const Control* control = controlAt(m_pointer);
+    const bool presses = control && control->enabled() && control->onClick;
+    const Qt::CursorShape shape = presses ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
 void Form::paintControls(QPainter& painter, const QRectF& area) const {
     painter.fillRect(area, m_background);
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
@@ -108,6 +143,7 @@ void Form::paintControls(QPainter& painter, const QRectF& area) const {
         if (control.visible() && control.paintArea().intersects(area))
             control.paint(painter);
     }
+    m_access->focus().paintRing(painter, area);
 }
 
 QImage Form::render(qreal devicePixelRatio) const {
@@ -129,6 +165,7 @@ void Form::paintEvent(QPaintEvent* event) {
 }
 
 void Form::mousePressEvent(QMouseEvent* event) {
+    m_access->focus().hideRing();
     if (event->button() == Qt::LeftButton)
         m_pressed = controlAt(event->position());
 }
@@ -145,6 +182,16 @@ void Form::mouseDoubleClickEvent(QMouseEvent* event) {
     m_pressed = nullptr;
     if (event->button() == Qt::LeftButton)
         doubleClickAt(event->position());
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+    m_pointer = event->position();
+    updatePointer();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (!m_access->focus().handleKey(*event))
+        QWidget::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

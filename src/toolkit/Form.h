@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/AccessSpec.h"
 #include "toolkit/Control.h"
 #include "toolkit/ControlSpec.h"
 #include "toolkit/Timer.h"
@@ -17,6 +18,7 @@
 namespace wdx {
 
 class Artwork;
+class FormAccess;
 class Scheduler;
 
 // A window built from a layout table. It owns its controls in one stacking order
@@ -35,6 +37,8 @@ public:
         Rgb background;
         Border border;
         Placement placement;
+        // The controls a player reaches from the keyboard or a screen reader.
+        std::span<const AccessSpec> reading = {};
     };
 
     Form(const WindowSpec& window, std::span<const ControlSpec> controls, std::span<const TimerSpec> timers,
@@ -50,8 +54,16 @@ public:
 
     // The topmost shown control under a point (logical pixels) that takes clicks.
     Control* controlAt(QPointF point) const;
+    // The control of that name, or none.
+    Control* find(std::string_view name) const;
     void clickAt(QPointF point);
     void doubleClickAt(QPointF point);
+    // What a click on the control does: its handler runs only while it is
+    // shown and enabled. Keys and screen readers press controls through here too.
+    void press(Control* control);
+
+    // Where a box of the client area (logical pixels) lies on the screen.
+    QRect screenRect(const QRectF& logicalBox) const;
 
     // Stops every timer of the window at once, as its close box destroys it.
     void stopTimers();
@@ -65,6 +77,13 @@ public:
 
     // Called by a control whose looks change.
     void invalidate(const QRectF& area);
+    // Called by a control that is shown or hidden, enabled or disabled, or
+    // given a new text.
+    void controlChanged(Control& control, Change change);
+
+    // Keyboard play and the screen reader's view; none while the window is
+    // being taken down.
+    FormAccess* access() const { return m_access.get(); }
 
     // The close box. Closing is never refused.
     std::function<void()> onClose;
@@ -74,10 +93,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Control* find(std::string_view name) const;
+    void updatePointer();
     void paintControls(QPainter& painter, const QRectF& area) const;
 
     QColor m_background;
@@ -86,6 +107,8 @@ private:
     std::vector<std::unique_ptr<Control>> m_controls; // topmost first
     std::vector<std::unique_ptr<Timer>> m_timers;
     Control* m_pressed = nullptr;
+    QPointF m_pointer{-1, -1};
+    std::unique_ptr<FormAccess> m_access;
 };
 
 } // namespace wdx

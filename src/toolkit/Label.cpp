@@ -11,8 +11,10 @@ Label::Label(Form& form, std::string name, int z, int left, int top, int width, 
     : Control(form, std::move(name), z, left, top, width, height), m_look(look), m_text(std::move(text)) {}
 
 void Label::setText(const QString& text) {
-    if (text != m_text)
+    if (text != m_text) {
         update([&] { m_text = text; });
+        tellForm(Change::Text);
+    }
     if (onChange)
         onChange();
 }

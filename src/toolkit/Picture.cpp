@@ -15,7 +15,10 @@ Picture::Picture(Form& form, std::string name, int z, int left, int top, int wid
 void Picture::setPicture(const Artwork* picture) {
     if (picture == m_picture)
         return;
+    const bool hadPicture = m_picture != nullptr;
     update([&] { m_picture = picture; });
+    if (hadPicture != (picture != nullptr))
+        tellForm(Change::Shown);
     if (picture && m_fit == Fit::Natural) {
         const int border = m_frame == Frame::Border ? 2 : 0;
         setSize((picture->width() + border) * kTwipsPerPixel, (picture->height() + border) * kTwipsPerPixel);

@@ -57,6 +57,29 @@ constexpr std::array<ControlSpec, 25> kHelpLayout{{
     {.z = 25, .name = "Shape1",  .kind = Kind::Shape,   .left = 180,  .top = 210,  .width = 7785, .height = 1125, .colour = kDarkRed},
 }};
 
+// The rules read band by band, each step's button before its words.
+constexpr std::array<AccessSpec, 19> kHelpReading{{
+    {.control = "button1", .role = Role::Graphic, .name = "1. Place Bets"},
+    {.control = "Label1",  .role = Role::Text,    .name = "Step 1"},
+    {.control = "Label2",  .role = Role::Text,    .name = "Step 2"},
+    {.control = "buck",    .role = Role::Graphic, .name = "Example stake chip"},
+    {.control = "rat",     .role = Role::Graphic, .name = "Example pick button"},
+    {.control = "Label3",  .role = Role::Text,    .name = "Step 3"},
+    {.control = "button2", .role = Role::Graphic, .name = "2. Begin Race"},
+    {.control = "Label4",  .role = Role::Text,    .name = "While racing"},
+    {.control = "Image1",  .role = Role::Graphic, .name = "WINNER!"},
+    {.control = "Label5",  .role = Role::Text,    .name = "Example winner"},
+    {.control = "button3", .role = Role::Graphic, .name = "3. Next Race"},
+    {.control = "Label6",  .role = Role::Text,    .name = "Step 4"},
+    {.control = "Image2",  .role = Role::Graphic, .name = "Player 2"},
+    {.control = "cash2",   .role = Role::Text,    .name = "Example purse", .value = "$%1"},
+    {.control = "Label7",  .role = Role::Text,    .name = "Tips"},
+    {.control = "Label8",  .role = Role::Text,    .name = "Tip 1"},
+    {.control = "Label9",  .role = Role::Text,    .name = "Tip 2"},
+    {.control = "Label10", .role = Role::Text,    .name = "Tip 3"},
+    {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape},
+}};
+
 constexpr std::array<TimerSpec, 1> kHelpTimers{{
     {"Timer1", 750, true},
 }};
@@ -64,8 +87,13 @@ constexpr std::array<TimerSpec, 1> kHelpTimers{{
 
 } // namespace
 
-const Form::WindowSpec kHelpWindow{
-    "WDX help...", 7845, 6150, kDarkGrey, Form::Border::FixedDialog, Form::Placement::SystemDefault};
+const Form::WindowSpec kHelpWindow{.title = "WDX help...",
+                                   .width = 7845,
+                                   .height = 6150,
+                                   .background = kDarkGrey,
+                                   .border = Form::Border::FixedDialog,
+                                   .placement = Form::Placement::SystemDefault,
+                                   .reading = kHelpReading};
 
 std::span<const ControlSpec> helpLayout() { return kHelpLayout; }
 std::span<const TimerSpec> helpTimers() { return kHelpTimers; }

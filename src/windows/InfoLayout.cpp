@@ -31,6 +31,15 @@ constexpr std::array<ControlSpec, 10> kInfoLayout{{
     {.z = 10, .name = "Shape2",  .kind = Kind::Shape,   .left = 810,  .top = 540,  .width = 3255, .height = 2475, .flags = Borderless, .colour = kDarkGrey},
 }};
 
+// The hot spot is left out on purpose: it stays a secret to the keyboard and
+// the screen reader as it is to the eye.
+constexpr std::array<AccessSpec, 4> kInfoReading{{
+    {.control = "Image1",  .role = Role::Graphic, .name = "Whiskerdash logo"},
+    {.control = "Label2",  .role = Role::Text,    .name = "Version"},
+    {.control = "Label1",  .role = Role::Text,    .name = "Web address"},
+    {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape},
+}};
+
 constexpr std::array<TimerSpec, 2> kInfoTimers{{
     {"timer1", 22, true},
     {"Timer2", 300, true},
@@ -39,8 +48,13 @@ constexpr std::array<TimerSpec, 2> kInfoTimers{{
 
 } // namespace
 
-const Form::WindowSpec kInfoWindow{
-    "WDX info...", 4770, 4155, kBlack, Form::Border::FixedDialog, Form::Placement::SystemDefault};
+const Form::WindowSpec kInfoWindow{.title = "WDX info...",
+                                   .width = 4770,
+                                   .height = 4155,
+                                   .background = kBlack,
+                                   .border = Form::Border::FixedDialog,
+                                   .placement = Form::Placement::SystemDefault,
+                                   .reading = kInfoReading};
 
 std::span<const ControlSpec> infoLayout() { return kInfoLayout; }
 std::span<const TimerSpec> infoTimers() { return kInfoTimers; }

@@ -113,16 +113,8 @@ class XSession:
         self.processes = []
 
     def __enter__(self):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
-             "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(server)
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            number = numbers.readline().strip()
-        if not number:
-            raise SessionError("Xvfb did not start")
+        number = self.start_server(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
+                                    f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"], "Xvfb")
         self.env["DISPLAY"] = f":{number}"
         self.processes.append(self.spawn("openbox"))
         self.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"), 10,
@@ -137,6 +129,21 @@ class XSession:
                     process.wait(5)
                 except subprocess.TimeoutExpired:
                     process.kill()
+
+    def start_server(self, command, what):
+        """Starts a server of the session that tells where it listens by one
+        line on a file descriptor, whose number takes the place of "{fd}" in
+        `command`, and returns that line."""
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen([word.replace("{fd}", str(write_end)) for word in command], env=self.env,
+                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(server)
+        os.close(write_end)
+        with os.fdopen(read_end) as lines:
+            line = lines.readline().strip()
+        if not line:
+            raise SessionError(f"{what} did not start")
+        return line
 
     def spawn(self, *command, output=subprocess.DEVNULL):
         return subprocess.Popen(command, env=self.env, stdout=output, stderr=output)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <Qt>
+
+#include <string_view>
+
+namespace wdx {
+
+// What a control is to a screen reader: a button that presses, a text that
+// shows the game's state, or a picture that stands for something.
+enum class Role { Button, Text, Graphic };
+
+// One row of a window's reading table: the controls a player can read or press
+// without the mouse, in the order a sighted player scans the window. Controls
+// the table leaves out are neither read nor focused, which keeps a hidden spot
+// hidden. In `value`, `about` and `announce`, %1 stands for the control's own
+// text.
+struct AccessSpec {
+    std::string_view control;
+    Role role;
+    std::string_view name;
+    // A text's value as read out; an empty text reads as empty.
+    std::string_view value = "%1";
+    // The control whose text ends this one's name, as a rat's name ends its
+    // portrait's.
+    std::string_view about = {};
+    // What is announced when the text becomes non-empty; %2 is the text of the
+    // `about` control.
+    std::string_view announce = {};
+    // A key that presses the button from anywhere in the window.
+    Qt::Key key = Qt::Key_unknown;
+};
+
+} // namespace wdx

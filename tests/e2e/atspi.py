@@ -1,0 +1,108 @@
+"""The desktop's accessibility bus for a private X session: a session bus of
+its own, the AT-SPI bus and registry on it, and a client that reads the
+game's tree through Debian's pyatspi, as a screen reader would."""
+
+import os
+
+from xsession import SessionError
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def start_buses(session):
+    """Starts a session bus and the AT-SPI bus for `session`, and points its
+    environment and this process's at them."""
+    address = session.start_server(["dbus-daemon", "--session", "--nofork", "--print-address={fd}"],
+                                   "the session bus")
+    session.env["DBUS_SESSION_BUS_ADDRESS"] = address
+    # Qt exposes its tree only when the desktop asks for accessibility.
+    session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    session.processes.append(session.spawn(BUS_LAUNCHER, "--launch-immediately"))
+    session.wait_for(lambda: "AT_SPI_BUS" in session.run("xprop", "-root", "AT_SPI_BUS"), 10,
+                     "the AT-SPI bus to announce itself")
+    for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+        os.environ[name] = session.env[name]
+
+
+class Reader:
+    """Reads one application's tree afresh at every look: the bus's caches
+    would otherwise keep names and states the game has since changed."""
+
+    def __init__(self, session, application, seconds=20):
+        import pyatspi  # only once the buses are up: it connects on import
+        self.pyatspi = pyatspi
+        self.session = session
+
+        def find():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in desktop:
+                if app is not None and app.name == application:
+                    return app
+            return None
+
+        self.app = session.wait_for(find, seconds, f"{application!r} on the accessibility bus")
+
+    def window(self, title, seconds=10):
+        def find():
+            self.app.clearCache()
+            for index in range(self.app.childCount):
+                child = self.app.getChildAtIndex(index)
+                if child is not None and child.name == title and self.has(child, "showing"):
+                    return child
+            return None
+
+        return self.session.wait_for(find, seconds, f"the window {title!r} on the accessibility bus")
+
+    def children(self, window):
+        window.clearCache()
+        return [window.getChildAtIndex(i) for i in range(window.childCount)]
+
+    def find(self, window, name, role=None):
+        for child in self.children(window):
+            if child.name == name and (role is None or child.getRoleName() == role):
+                return child
+        raise SessionError(f"no {role or 'control'} named {name!r} in {window.name!r}")
+
+    def has(self, accessible, state):
+        accessible.clearCache()
+        return accessible.getState().contains(getattr(self.pyatspi, "STATE_" + state.upper()))
+
+    def states(self, accessible):
+        accessible.clearCache()
+        return sorted(self.pyatspi.stateToString(s) for s in accessible.getState().getStates())
+
+    def text(self, accessible):
+        accessible.clearCache()
+        return accessible.queryText().getText(0, -1)
+
+    def extents(self, accessible):
+        box = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    def press(self, accessible):
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if "Press" not in names:
+            raise SessionError(f"{accessible.name!r} offers no press action, only {names}")
+        action.doAction(names.index("Press"))
+
+    def focused(self, window):
+        for child in self.children(window):
+            if self.has(child, "focused"):
+                return child
+        return None
+
+    def wait_until(self, condition, seconds, what):
+        return self.session.wait_for(condition, seconds, what)
+
+    def dump(self, window):
+        """The tree as a screen reader sees it, one line a control."""
+        lines = [f"{window.getRoleName()} {window.name!r}"]
+        for child in self.children(window):
+            value = ""
+            if child.getRoleName() == "label":
+                value = f" = {self.text(child)!r}"
+            x, y, w, h = self.extents(child)
+            lines.append(f"  {child.getRoleName()} {child.name!r}{value} at {x},{y} {w}x{h} "
+                         f"[{' '.join(self.states(child))}]")
+        return "\n".join(lines)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "toolkit/Form.h"
+#include "toolkit/FormAccess.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+#include <span>
+
+namespace wdx::test {
+
+// A key as the window receives it from the keyboard.
+inline void pressKey(Form& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&form, &event);
+}
+
+// The reading name of the button that has the keyboard focus, or none.
+inline QString focusedName(const Form& form) {
+    const Control* focused = form.access()->focus().focused();
+    const Readable* item = focused ? form.access()->order().find(*focused) : nullptr;
+    return item ? QString::fromUtf8(item->spec->name) : QString();
+}
+
+// Presses Tab until the named button has the focus; false when it never gets it.
+inline bool tabTo(Form& form, const QString& name, int limit = 80) {
+    for (int i = 0; i < limit; ++i) {
+        pressKey(form, Qt::Key_Tab);
+        if (focusedName(form) == name)
+            return true;
+    }
+    return false;
+}
+
+// A control of the layout takes clicks exactly when it is a button of the
+// window's reading table, so no clickable control is out of the keyboard's reach.
+inline void expectClickablesAreButtons(const Form& form, std::span<const ControlSpec> layout) {
+    const ReadingOrder& order = form.access()->order();
+    for (const ControlSpec& spec : layout) {
+        const Control& control = *form.find(spec.name);
+        const Readable* item = order.find(control);
+        const bool button = item && item->spec->role == Role::Button;
+        EXPECT_EQ(button, bool(control.onClick)) << spec.name;
+    }
+}
+
+} // namespace wdx::test

@@ -1,0 +1,133 @@
+#include "support/GameFixture.h"
+#include "support/Keys.h"
+#include "table/MainLayout.h"
+#include "toolkit/FormAccess.h"
+#include "toolkit/NumberText.h"
+
+#include <QMouseEvent>
+
+#include <vector>
+
+namespace wdx::test {
+namespace {
+
+constexpr int kLongestRaceMs = 60'000;
+
+class KeyboardPlay : public GameFixture {
+protected:
+    Form& form() { return main().window(); }
+    void key(int key) { pressKey(form(), key); }
+    // Tabs to the named button and presses it with the given key.
+    void pressWith(const char* name, int key) {
+        ASSERT_TRUE(tabTo(form(), QString::fromUtf8(name))) << name;
+        pressKey(form(), key);
+    }
+    void runRace() {
+        for (int ms = 0; ms < kLongestRaceMs && !main().command3.enabled(); ms += 50)
+            advance(50);
+    }
+    double purse(int player) { return *readNumber(main().cash(player).text()); }
+};
+
+TEST_F(KeyboardPlay, EveryControlThatTakesAClickIsAButtonOfTheReadingTable) {
+    expectClickablesAreButtons(form(), mainLayout());
+}
+
+// Tab, Space and Return alone: the same race as the mouse plays, paid the same.
+TEST_F(KeyboardPlay, AWholeRaceCanBePlayedWithTabSpaceAndReturnAlone) {
+    pressWith("1. Place Bets", Qt::Key_Space);
+    EXPECT_TRUE(main().command2.enabled());
+    expectBettingControls(Look::Lit);
+    EXPECT_EQ(focusedName(form()), QStringLiteral("2. Begin Race"))
+        << "the focus moves on from the button the line-up dimmed";
+
+    pressWith("Player 1: $10 chip", Qt::Key_Return);
+    pressWith("Player 1: pick rat 2", Qt::Key_Space);
+    pressWith("Player 2: $50 chip", Qt::Key_Space);
+    pressWith("Player 2: pick rat 4", Qt::Key_Return);
+    EXPECT_EQ(main().bet1.text(), QStringLiteral("10"));
+    EXPECT_EQ(main().pick1.text(), QStringLiteral("2"));
+    EXPECT_EQ(main().bet2.text(), QStringLiteral("50"));
+    EXPECT_EQ(main().pick2.text(), QStringLiteral("4"));
+
+    pressWith("2. Begin Race", Qt::Key_Return);
+    expectBettingControls(Look::Dim);
+    EXPECT_EQ(focusedName(form()), QStringLiteral("WDX info..."))
+        << "during the race only the captions and EXIT can take the focus";
+    runRace();
+    ASSERT_TRUE(main().command3.enabled());
+    const int winner = static_cast<int>(*readNumber(main().winner.text()));
+    const double odds = *readNumber(main().odds(winner).text());
+
+    pressWith("3. Next Race", Qt::Key_Space);
+    EXPECT_TRUE(main().command1.enabled());
+    EXPECT_EQ(purse(1), 190 + (winner == 2 ? 10 * odds : 0));
+    EXPECT_EQ(purse(2), 150 + (winner == 4 ? 50 * odds : 0));
+    EXPECT_EQ(endRequests, 0) << "tabbing past EXIT never pressed it";
+}
+
+TEST_F(KeyboardPlay, TheDigitsPressTheBigButtonsOnlyWhenLit) {
+    key(Qt::Key_2);
+    key(Qt::Key_3);
+    EXPECT_EQ(main().racenum.text(), QStringLiteral("0"));
+    EXPECT_FALSE(main().race1.enabled());
+    key(Qt::Key_1);
+    EXPECT_EQ(main().racenum.text(), QStringLiteral("1"));
+    key(Qt::Key_2);
+    EXPECT_TRUE(main().race1.enabled());
+    key(Qt::Key_3);
+    key(Qt::Key_1);
+    EXPECT_FALSE(main().command3.enabled()) << "nothing is settled before the finish";
+    runRace();
+    key(Qt::Key_3);
+    EXPECT_TRUE(main().command1.enabled());
+    EXPECT_EQ(main().winner.text(), QString());
+}
+
+TEST_F(KeyboardPlay, GIsFocusableOnceShown) {
+    EXPECT_FALSE(tabTo(form(), QStringLiteral("G")));
+    main().Label15.setEnabled(true);
+    main().Label15.setVisible(true);
+    key(Qt::Key_3);
+    pressWith("G", Qt::Key_Space);
+    EXPECT_TRUE(main().command1.enabled());
+}
+
+std::vector<QString> g_alerts;
+
+TEST_F(KeyboardPlay, TheWinnersDeclarationIsAnnouncedWithTheLaneAndTheRat) {
+    g_alerts.clear();
+    setAccessListener([](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::Alert)
+            g_alerts.push_back(event.accessibleInterface()->text(QAccessible::Description));
+    });
+    click(main().command1);
+    click(main().command2);
+    runRace();
+    setAccessListener(nullptr);
+    ASSERT_FALSE(g_alerts.empty());
+    const int winner = static_cast<int>(*readNumber(main().winner.text()));
+    EXPECT_EQ(g_alerts.back(),
+              QStringLiteral("Winner: lane %1, %2").arg(winner).arg(main().name(winner).text()));
+}
+
+TEST_F(KeyboardPlay, ThePointerIsAHandOnlyOverWhatAClickWouldPress) {
+    form().setAttribute(Qt::WA_UnderMouse, true);
+    const auto pointerOver = [this](const Control& control) {
+        const QPointF at = control.box().center();
+        QMouseEvent move(QEvent::MouseMove, at, form().mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&form(), &move);
+        return form().cursor().shape();
+    };
+    EXPECT_EQ(pointerOver(main().command1), Qt::PointingHandCursor);
+    EXPECT_EQ(pointerOver(main().command2), Qt::ArrowCursor) << "a dim button";
+    EXPECT_EQ(pointerOver(main().name1), Qt::ArrowCursor) << "a label without a handler";
+    click(main().command1);
+    EXPECT_EQ(form().cursor().shape(), Qt::ArrowCursor) << "the button under the pointer dimmed";
+    pointerOver(main().command2);
+    EXPECT_EQ(form().cursor().shape(), Qt::PointingHandCursor);
+}
+
+} // namespace
+} // namespace wdx::test

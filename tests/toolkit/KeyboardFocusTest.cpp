@@ -1,0 +1,174 @@
+#include "support/Keys.h"
+#include "support/ReadingWindow.h"
+#include "toolkit/Artwork.h"
+#include "toolkit/Form.h"
+#include "toolkit/FormAccess.h"
+#include "toolkit/Label.h"
+#include "toolkit/Picture.h"
+#include "toolkit/VirtualTime.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <string>
+
+namespace wdx {
+namespace {
+
+using namespace look;
+
+// clang-format off
+constexpr std::array<ControlSpec, 7> kLayout{{
+    {.z = 1, .name = "first",  .kind = Kind::Picture, .left = 300,  .top = 300,  .width = 600, .height = 300, .text = "square"},
+    {.z = 2, .name = "dim",    .kind = Kind::Picture, .left = 1200, .top = 300,  .width = 600, .height = 300, .flags = Disabled, .text = "square"},
+    {.z = 3, .name = "hidden", .kind = Kind::Label,   .left = 2100, .top = 300,  .width = 600, .height = 300, .flags = Hidden, .text = "H"},
+    {.z = 4, .name = "second", .kind = Kind::Label,   .left = 300,  .top = 1200, .width = 600, .height = 300, .text = "second"},
+    {.z = 5, .name = "secret", .kind = Kind::Label,   .left = 1200, .top = 1200, .width = 600, .height = 300},
+    {.z = 6, .name = "status", .kind = Kind::Label,   .left = 2100, .top = 1200, .width = 600, .height = 300, .text = "200"},
+    {.z = 7, .name = "closer", .kind = Kind::Label,   .left = 300,  .top = 2100, .width = 600, .height = 300, .text = "close."},
+}};
+
+constexpr std::array<AccessSpec, 7> kReading{{
+    {.control = "first",  .role = Role::Button, .name = "First", .key = Qt::Key_1},
+    {.control = "dim",    .role = Role::Button, .name = "Dim", .key = Qt::Key_2},
+    {.control = "hidden", .role = Role::Button, .name = "Hidden"},
+    {.control = "second", .role = Role::Button, .name = "Second"},
+    {.control = "secret", .role = Role::Button, .name = "Secret"},
+    {.control = "status", .role = Role::Text,   .name = "Status", .value = "$%1"},
+    {.control = "closer", .role = Role::Button, .name = "close.", .key = Qt::Key_Escape},
+}};
+// clang-format on
+
+// A small window whose buttons count their clicks; "secret" answers only a
+// double-click, as the about window's hot spot does.
+class KeyboardFocusTest : public ::testing::Test {
+protected:
+    KeyboardFocusTest() {
+        for (const char* name : {"first", "dim", "hidden", "second", "closer"})
+            control(name).onClick = [this, name] { ++clicks[name]; };
+        control("secret").onDblClick = [this] { ++clicks["secret"]; };
+    }
+
+    Control& control(const char* name) const { return form.get<Control>(name); }
+    std::string focused() const {
+        const Control* focused = form.access()->focus().focused();
+        return focused ? focused->name() : "";
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        test::pressKey(form, key, modifiers);
+    }
+    void mousePress(QPointF at) {
+        QMouseEvent event(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&form, &event);
+    }
+    std::vector<std::string> tabs(int count, int tabKey = Qt::Key_Tab) {
+        std::vector<std::string> seen;
+        for (int i = 0; i < count; ++i) {
+            key(tabKey);
+            seen.push_back(focused());
+        }
+        return seen;
+    }
+
+    Artwork square{QSize(40, 20), [](QPainter& p) { p.fillRect(0, 0, 40, 20, QColor(255, 205, 21)); }};
+    VirtualTime time;
+    Form form{test::readingWindow("Keys", kReading), kLayout, {}, time, [this](std::string_view) {
+                  return &square;
+              }};
+    std::map<std::string, int> clicks;
+};
+
+using Order = std::vector<std::string>;
+
+TEST_F(KeyboardFocusTest, TabVisitsTheButtonsThatTakeAClickInReadingOrderAndWraps) {
+    EXPECT_EQ(tabs(4), (Order{"first", "second", "closer", "first"}))
+        << "dim, hidden, a text and a double-click-only spot are never focused";
+    EXPECT_EQ(tabs(3, Qt::Key_Backtab), (Order{"closer", "second", "first"}));
+
+    control("dim").setEnabled(true);
+    control("hidden").setVisible(true);
+    EXPECT_EQ(tabs(4), (Order{"dim", "hidden", "second", "closer"}));
+}
+
+TEST_F(KeyboardFocusTest, ShiftTabFromNothingStartsAtTheLastButton) {
+    EXPECT_EQ(tabs(1, Qt::Key_Backtab), Order{"closer"});
+}
+
+TEST_F(KeyboardFocusTest, SpaceReturnAndShortcutsPressAsAClickWould) {
+    key(Qt::Key_Space);
+    EXPECT_TRUE(clicks.empty()) << "nothing has the focus yet";
+    tabs(2);
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks["second"], 3);
+
+    key(Qt::Key_1);
+    key(Qt::Key_2);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(clicks["first"], 1);
+    EXPECT_EQ(clicks["dim"], 0) << "a dim button ignores its key as it ignores a click";
+    EXPECT_EQ(clicks["closer"], 1);
+
+    control("hidden").setVisible(true);
+    const auto before = clicks;
+    key(Qt::Key_unknown);
+    EXPECT_EQ(clicks, before) << "a key the keyboard cannot name presses nothing";
+    key(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(clicks["first"], 1) << "Ctrl+1 is left to others";
+    EXPECT_EQ(focused(), "second") << "a shortcut does not move the focus";
+}
+
+TEST_F(KeyboardFocusTest, AControlThatTakesOnlyDoubleClicksNeverTakesTheFocus) {
+    control("secret").setVisible(true);
+    for (const std::string& name : tabs(8))
+        EXPECT_NE(name, "secret");
+    EXPECT_FALSE(form.access()->focus().focusable(control("secret")));
+}
+
+// The focus lands where the whole handler leaves things: the next button that
+// can take it once the press is over, not at the moment its own button dims.
+TEST_F(KeyboardFocusTest, TheFocusMovesOnFromAButtonItsHandlerDisables) {
+    control("first").onClick = [this] {
+        control("first").setEnabled(false);
+        control("dim").setEnabled(true);
+    };
+    key(Qt::Key_Tab);
+    key(Qt::Key_Space);
+    EXPECT_EQ(focused(), "dim");
+
+    control("dim").setVisible(false);
+    EXPECT_EQ(focused(), "second") << "a focused button that is hidden hands the focus on at once";
+    control("second").setEnabled(false);
+    control("closer").setEnabled(false);
+    EXPECT_EQ(focused(), "") << "no button can take the focus";
+}
+
+TEST_F(KeyboardFocusTest, TheRingShowsOnlyAfterAKeyAndGoesAtTheNextMousePress) {
+    const QImage untouched = form.render();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(form.render(), untouched) << "a key without a focused button draws no ring";
+
+    key(Qt::Key_Tab);
+    const QImage ringed = form.render();
+    const QRectF box = control("first").box();
+    EXPECT_EQ(ringed.pixelColor(box.left() + 10, box.top() - 2), QColor(Qt::black));
+    EXPECT_EQ(ringed.pixelColor(box.left() + 10, box.top() - 4), QColor(Qt::white));
+    EXPECT_EQ(ringed.pixelColor(box.right() + 2, box.top() + 10), QColor(Qt::black));
+    EXPECT_EQ(ringed.copy(box.toRect()), untouched.copy(box.toRect())) << "the ring leaves the button's face";
+
+    mousePress({1, 1});
+    EXPECT_EQ(form.render(), untouched);
+    EXPECT_EQ(focused(), "first") << "the focus stays for the next key";
+    key(Qt::Key_Tab);
+    EXPECT_NE(form.render(), untouched);
+}
+
+} // namespace
+} // namespace wdx
