@@ -112,6 +112,11 @@ def check_ratio(game, ratio, scratch):
     try:
         env = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "QT_SCALE_FACTOR")}
         env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
+        # Under the sanitizers, what Mesa's EGL keeps for the life of the process
+        # is allocated on paths the fast unwinder cannot walk, so the leak
+        # checker could not see that its suppression covers them.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         player = subprocess.Popen([game], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                   stderr=subprocess.STDOUT)
         protocol = Protocol(log_path)
