@@ -5,7 +5,7 @@
 // rendered pictures the program holds, so growth that never stops shows.
 // Usage: long_play [races] [ratio]
 
-#include "support/VirtualGame.h"
+#include "../tests/support/VirtualGame.h"
 #include "toolkit/Artwork.h"
 
 #include <QApplication>
