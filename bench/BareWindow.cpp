@@ -1,17 +1,58 @@
-// The yardstick for start-up: the least a Qt Widgets program can do to put a
-// window of the game's size on the screen, one widget that paints a colour.
+// The yardstick: the least a Qt Widgets program can do to put a window of the
+// game's size on the screen, one widget that paints a colour. Given a number of
+// frames a second, it also moves four runner-sized boxes across it at that
+// rate, repainting only where they were and are, as the game does in a race:
+// the least a race's repaints can cost.
+//   bare_window [WIDTH HEIGHT [FRAMES_PER_SECOND]]
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <cstdlib>
 
 namespace {
 
+constexpr QSize kRunnerSize(94, 43);
+constexpr int kStepPixels = 3;
+
 class ColourWidget final : public QWidget {
+public:
+    void startRunning(int framesPerSecond) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        for (std::size_t lane = 0; lane < m_runners.size(); ++lane)
+            m_runners[lane] = QRect(QPoint(14, 78 + 48 * static_cast<int>(lane)), kRunnerSize);
+        auto* timer = new QTimer(this);
+        timer->setTimerType(Qt::PreciseTimer);
+        connect(timer, &QTimer::timeout, this, [this] { step(); });
+        timer->start(1000 / framesPerSecond);
+    }
+
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(192, 192, 192)); }
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), QColor(192, 192, 192));
+        for (const QRect& runner : m_runners)
+            if (runner.intersects(event->rect()))
+                painter.fillRect(runner, QColor(120, 90, 60));
+    }
+
+private:
+    void step() {
+        for (QRect& runner : m_runners) {
+            const QRect before = runner;
+            runner.translate(kStepPixels, 0);
+            if (runner.right() >= width())
+                runner.moveLeft(14);
+            update(before);
+            update(runner);
+        }
+    }
+
+    std::array<QRect, 4> m_runners;
 };
 
 } // namespace
@@ -22,6 +63,8 @@ int main(int argc, char* argv[]) {
     const int height = argc > 2 ? std::atoi(argv[2]) : 508;
     ColourWidget window;
     window.setFixedSize(width, height);
+    if (argc > 3 && std::atoi(argv[3]) > 0)
+        window.startRunning(std::atoi(argv[3]));
     window.show();
     return QApplication::exec();
 }

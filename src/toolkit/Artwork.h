@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -22,6 +23,7 @@ public:
     using Drawing = std::function<void(QPainter&)>;
 
     Artwork(QSize size, Drawing drawing);
+    ~Artwork();
     Artwork(const Artwork&) = delete;
     Artwork& operator=(const Artwork&) = delete;
 
@@ -38,7 +40,13 @@ public:
     QImage image(qreal devicePixelRatio = 1.0) const { return image(devicePixelRatio, m_size); }
     QImage image(qreal devicePixelRatio, QSize size) const;
 
+    // How many rendered pixmaps every picture of the program holds between them,
+    // so a long game can show that the cache stops growing.
+    static std::size_t renderedCount() { return s_rendered; }
+
 private:
+    static inline std::size_t s_rendered = 0;
+
     QSize m_size;
     Drawing m_drawing;
     mutable std::map<std::tuple<qreal, int, int>, QPixmap> m_rendered;

@@ -1,0 +1,99 @@
+// Plays one race of the whole game on Qt's real timers, shown on whatever
+// platform Qt is given, for a platform where the benchmark has no way to move
+// the pointer. The big buttons are pressed through the window's own click
+// handling at the centre of their boxes, and a line goes out as each phase
+// begins, so whoever reads it can measure the process phase by phase:
+//   idle      the window is shown and nothing has been pressed
+//   bets      "1. Place Bets" has just been pressed
+//   race      "2. Begin Race" has just been pressed
+//   between   the race has ended and "3. Next Race" has been pressed
+//   end       the last phase is over; the program ends at once
+// Usage: phase_play [IDLE_SECONDS]
+
+#include "app/DrawAhead.h"
+#include "app/Game.h"
+#include "app/QuitOnSignal.h"
+#include "toolkit/Clock.h"
+#include "toolkit/QtScheduler.h"
+#include "toolkit/Random.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kSettleMs = 2000;
+constexpr int kBetweenClicksMs = 1000;
+constexpr int kRaceEndPollMs = 100;
+
+void announce(const char* phase) {
+    std::printf("%s\n", phase);
+    std::fflush(stdout);
+}
+
+void press(wdx::MainForm& main, const wdx::Control& button) { main.window().clickAt(button.box().center()); }
+
+class Player {
+public:
+    Player(wdx::MainForm& main, int idleMs) : m_main(main), m_idleMs(idleMs) {}
+
+    void start() {
+        QTimer::singleShot(kSettleMs, [this] {
+            announce("idle");
+            QTimer::singleShot(m_idleMs, [this] { placeBets(); });
+        });
+    }
+
+private:
+    void placeBets() {
+        press(m_main, m_main.command1);
+        announce("bets");
+        QTimer::singleShot(kBetweenClicksMs, [this] {
+            press(m_main, m_main.command2);
+            announce("race");
+            waitForFinish();
+        });
+    }
+
+    // The watch looks at the button a few times a second: far less than the
+    // race's own 1 ms finish watch, so it adds nothing that shows.
+    void waitForFinish() {
+        if (!m_main.command3.enabled()) {
+            QTimer::singleShot(kRaceEndPollMs, [this] { waitForFinish(); });
+            return;
+        }
+        press(m_main, m_main.command3);
+        QTimer::singleShot(kBetweenClicksMs, [this] {
+            announce("between");
+            QTimer::singleShot(m_idleMs, [] {
+                announce("end");
+                QCoreApplication::quit();
+            });
+        });
+    }
+
+    wdx::MainForm& m_main;
+    int m_idleMs;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    wdx::quitOnTerminationSignals();
+    const int idleMs = argc > 1 ? std::atoi(argv[1]) * 1000 : 10000;
+
+    wdx::QtScheduler scheduler;
+    wdx::SystemClock clock;
+    wdx::Random random(20261231);
+    wdx::Services services{scheduler, clock, random, [] { QCoreApplication::exit(0); }};
+    wdx::Game game(services);
+    game.start();
+    wdx::drawPicturesAhead(game.main().window().devicePixelRatioF());
+    Player player(game.main(), idleMs);
+    player.start();
+    return QApplication::exec();
+}
