@@ -4,10 +4,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace wdx {
+namespace {
 
-Artwork::Artwork(QSize size, Drawing drawing) : m_size(size), m_drawing(std::move(drawing)) {}
+// Every picture alive, so that a drawing ratio no window uses can be freed in
+// all of them at once. The set is never destroyed: stored pictures are freed
+// at exit by holders built before the first picture, after any set would be.
+std::set<const Artwork*>& livingArtworks() {
+    static auto* living = new std::set<const Artwork*>;
+    return *living;
+}
+
+} // namespace
+
+Artwork::Artwork(QSize size, Drawing drawing) : m_size(size), m_drawing(std::move(drawing)) {
+    livingArtworks().insert(this);
+}
+
+Artwork::~Artwork() { livingArtworks().erase(this); }
+
+void Artwork::keepOnlyRatios(std::span<const qreal> ratios) {
+    for (const Artwork* artwork : livingArtworks())
+        std::erase_if(artwork->m_rendered, [ratios](const auto& entry) {
+            return std::find(ratios.begin(), ratios.end(), std::get<0>(entry.first)) == ratios.end();
+        });
+}
 
 // At a fractional ratio the picture's logical size rarely comes to whole device
 // pixels. The image is rounded to whole pixels and the drawing stretched to fill

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <tuple>
 
 class QPainter;
@@ -22,6 +23,7 @@ public:
     using Drawing = std::function<void(QPainter&)>;
 
     Artwork(QSize size, Drawing drawing);
+    ~Artwork();
     Artwork(const Artwork&) = delete;
     Artwork& operator=(const Artwork&) = delete;
 
@@ -37,6 +39,10 @@ public:
     // The picture as an image at the given ratio and size, for tests and the icon.
     QImage image(qreal devicePixelRatio = 1.0) const { return image(devicePixelRatio, m_size); }
     QImage image(qreal devicePixelRatio, QSize size) const;
+
+    // Frees every picture's drawings at ratios other than these, the ratios
+    // that the windows draw at now.
+    static void keepOnlyRatios(std::span<const qreal> ratios);
 
 private:
     QSize m_size;

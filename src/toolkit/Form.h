@@ -2,8 +2,11 @@
 
 #include "toolkit/Control.h"
 #include "toolkit/ControlSpec.h"
+#include "toolkit/RatioClaim.h"
 #include "toolkit/Timer.h"
+#include "toolkit/Zoom.h"
 
+#include <QTransform>
 #include <QWidget>
 
 #include <functional>
@@ -59,8 +62,24 @@ public:
     // Shows the window, or brings it to the front if it is shown.
     void showWindow();
 
-    // Draws the whole client area into an image, as the screen would show it.
+    // Draws the whole client area into an image, as the screen would show it
+    // at the window's zoom.
     QImage render(qreal devicePixelRatio = 1.0) const;
+
+    // The zoom (toolkit/Zoom.h): the client area is the layout's size times
+    // the step, never beyond what fits on the screen, and in full screen the
+    // table as large as the screen allows. The controls keep their places in
+    // the layout; only the drawing and the pointer are scaled.
+    void takeZoomKeys() { m_zoomKeys = true; }
+    int zoomStep() const { return m_zoomStep; }
+    void setZoomStep(int step);
+    bool fullScreenTable() const { return m_fullScreen; }
+    void setFullScreenTable(bool fullScreen);
+    // Told of every change of the zoom step.
+    std::function<void()> onZoomChange;
+
+    // Where a box of the layout (logical pixels) lies in the client area.
+    QRectF toWidget(const QRectF& logical) const { return m_view.mapRect(logical); }
 
     // Called by a control whose looks change.
     void invalidate(const QRectF& area);
@@ -73,18 +92,36 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Control* find(std::string_view name) const;
     void paintControls(QPainter& painter, const QRectF& area) const;
+    void paintView(QPainter& painter, const QRect& piece) const;
+    // The control under a point of the client area, none outside the table.
+    Control* controlUnder(QPointF widgetPoint) const;
+    QPointF toLogical(QPointF widgetPoint) const { return m_view.inverted().map(widgetPoint); }
+    bool applyZoom(ZoomRequest request);
+    void applyZoomedSize();
+    void updateView();
 
+    QSize m_layoutSize;
     QColor m_background;
     Placement m_placement;
     bool m_placed = false;
     std::vector<std::unique_ptr<Control>> m_controls; // topmost first
     std::vector<std::unique_ptr<Timer>> m_timers;
     Control* m_pressed = nullptr;
+    bool m_zoomKeys = false;
+    int m_zoomStep = 0;
+    bool m_fullScreen = false;
+    QRect m_frameBeforeFullScreen;
+    WheelSteps m_wheel;
+    QTransform m_view;
+    RatioClaim m_ratioClaim;
 };
 
 } // namespace wdx
