@@ -118,7 +118,7 @@ private:
     bool m_zoomKeys = false;
     int m_zoomStep = 0;
     bool m_fullScreen = false;
-    QRect m_frameBeforeFullScreen;
+    QRect m_geometryBeforeFullScreen;
     WheelSteps m_wheel;
     QTransform m_view;
     RatioClaim m_ratioClaim;

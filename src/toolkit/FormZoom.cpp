@@ -53,14 +53,14 @@ void Form::setFullScreenTable(bool fullScreen) {
         return;
     m_fullScreen = fullScreen;
     if (fullScreen) {
-        m_frameBeforeFullScreen = frameGeometry();
+        m_geometryBeforeFullScreen = geometry();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
     } else {
         showNormal();
         setFixedSize(zoomedSize(m_layoutSize, m_zoomStep));
-        move(m_frameBeforeFullScreen.topLeft());
+        setGeometry(m_geometryBeforeFullScreen);
     }
     updateView();
 }
