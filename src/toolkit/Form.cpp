@@ -137,7 +137,7 @@ QImage Form::render(qreal devicePixelRatio) const {
 // its own keeps the track between them from being drawn again.
 void Form::paintEvent(QPaintEvent* event) {
     // A window moved to a screen of another ratio draws its pictures afresh.
-    m_ratioClaim.set(devicePixelRatioF() * m_view.m11());
+    m_ratioClaim.set(pictureRatio());
     QPainter painter(this);
     for (const QRect& piece : event->region())
         paintView(painter, piece);

@@ -78,6 +78,8 @@ public:
     // Told of every change of the zoom step.
     std::function<void()> onZoomChange;
 
+    // The ratio the window's pictures are drawn at: its screen's times its zoom.
+    qreal pictureRatio() const { return devicePixelRatioF() * m_view.m11(); }
     // Where a box of the layout (logical pixels) lies in the client area.
     QRectF toWidget(const QRectF& logical) const { return m_view.mapRect(logical); }
 

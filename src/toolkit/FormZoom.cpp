@@ -94,7 +94,7 @@ void Form::updateView() {
     const qreal scale = kZoomSteps.at(static_cast<std::size_t>(m_zoomStep)) / 100.0;
     m_view = m_fullScreen ? fullScreenView(m_layoutSize, size(), devicePixelRatioF())
                           : QTransform::fromScale(scale, scale);
-    m_ratioClaim.set(devicePixelRatioF() * m_view.m11());
+    m_ratioClaim.set(pictureRatio());
     update();
 }
 

@@ -2,6 +2,8 @@
 
 #include "toolkit/Artwork.h"
 
+#include <malloc.h>
+
 #include <map>
 #include <vector>
 
@@ -18,6 +20,9 @@ void freeUnclaimed() {
     for (const auto& [ratio, count] : claims())
         claimed.push_back(ratio);
     Artwork::keepOnlyRatios(claimed);
+    // The freed drawings are large and the allocator would keep their pages
+    // for later; a player who zoomed once to full screen should get them back.
+    malloc_trim(0);
 }
 
 } // namespace
