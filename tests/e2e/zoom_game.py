@@ -4,13 +4,11 @@ race played through with the pointer at that zoom, full screen with F11 and
 a race there, Escape back to 150 % where the window was, Ctrl+0 back to
 100 %, and EXIT. Each step's screenshot is kept in the shots folder."""
 
-import argparse
-import os
 import sys
 
 import looks as L
 import play_game as G
-from xsession import SessionError, Window, XSession, missing_tools
+from xsession import Window
 
 ZOOMED_SIZE = (1161, 762)
 
@@ -97,38 +95,7 @@ STEPS = [G.start_up, zoom_in, G.place_bets, G.race, G.next_race, full_screen, G.
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--game", required=True, help="the game's executable")
-    parser.add_argument("--shots", required=True, help="the folder for the screenshots of each step")
-    args = parser.parse_args()
-
-    missing = missing_tools()
-    if missing:
-        print(f"e2e: cannot play without {', '.join(missing)}; "
-              "install the test packages with scripts/install-deps test", file=sys.stderr)
-        return 1
-    os.makedirs(args.shots, exist_ok=True)
-    for old in os.listdir(args.shots):
-        os.remove(os.path.join(args.shots, old))
-
-    with XSession() as session, open(os.path.join(args.shots, "game.log"), "w") as log:
-        game = session.spawn(args.game, output=log)
-        play = G.Play(session, game, args.shots)
-        try:
-            for step in STEPS:
-                print(f"e2e zoom: {step.__name__.replace('_', ' ')}", flush=True)
-                step(play)
-        except (G.CheckFailed, SessionError) as error:
-            play.keep(session.shot(), "failed")
-            print(f"e2e zoom: FAILED in {step.__name__}: {error}", file=sys.stderr)
-            print(f"e2e zoom: screenshots in {args.shots}", file=sys.stderr)
-            return 1
-        finally:
-            if game.poll() is None:
-                game.kill()
-                game.wait()
-    print(f"e2e zoom: played zoomed and in full screen; screenshots in {args.shots}")
-    return 0
+    return G.run(STEPS, __doc__, "e2e zoom", "played zoomed and in full screen")
 
 
 if __name__ == "__main__":
