@@ -17,11 +17,16 @@
 
 #include <cstdio>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace {
 
+// Drawing a picture leaves its scratch image with the allocator, which keeps
+// the pages for later; they are handed back before each reading, so that the
+// figures tell what the game holds.
 double pssMegabytes() {
+    malloc_trim(0);
     std::ifstream rollup("/proc/self/smaps_rollup");
     std::string field;
     long kilobytes = 0;

@@ -25,11 +25,13 @@ Artwork::Artwork(QSize size, Drawing drawing) : m_size(size), m_drawing(std::mov
 
 Artwork::~Artwork() { livingArtworks().erase(this); }
 
-void Artwork::keepOnlyRatios(std::span<const qreal> ratios) {
+std::size_t Artwork::keepOnlyRatios(std::span<const qreal> ratios) {
+    std::size_t freed = 0;
     for (const Artwork* artwork : livingArtworks())
-        std::erase_if(artwork->m_rendered, [ratios](const auto& entry) {
+        freed += std::erase_if(artwork->m_rendered, [ratios](const auto& entry) {
             return std::find(ratios.begin(), ratios.end(), std::get<0>(entry.first)) == ratios.end();
         });
+    return freed;
 }
 
 // At a fractional ratio the picture's logical size rarely comes to whole device

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <span>
@@ -41,8 +42,8 @@ public:
     QImage image(qreal devicePixelRatio, QSize size) const;
 
     // Frees every picture's drawings at ratios other than these, the ratios
-    // that the windows draw at now.
-    static void keepOnlyRatios(std::span<const qreal> ratios);
+    // that the windows draw at now, and tells how many it freed.
+    static std::size_t keepOnlyRatios(std::span<const qreal> ratios);
 
 private:
     QSize m_size;

@@ -19,10 +19,10 @@ void freeUnclaimed() {
     std::vector<qreal> claimed;
     for (const auto& [ratio, count] : claims())
         claimed.push_back(ratio);
-    Artwork::keepOnlyRatios(claimed);
     // The freed drawings are large and the allocator would keep their pages
     // for later; a player who zoomed once to full screen should get them back.
-    malloc_trim(0);
+    if (Artwork::keepOnlyRatios(claimed) > 0)
+        malloc_trim(0);
 }
 
 } // namespace
