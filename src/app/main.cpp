@@ -1,4 +1,5 @@
 #include "app/AppId.h"
+#include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/DrawAhead.h"
 #include "app/Game.h"
@@ -15,7 +16,8 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    if (!wdx::displayAvailable()) {
+    const wdx::CommandLine commandLine = wdx::readCommandLine(argc, argv);
+    if (!commandLine.namesDisplay && !wdx::displayAvailable()) {
         std::fputs("whiskerdash: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
                    "the game needs a graphical desktop\n",
                    stderr);
@@ -23,8 +25,14 @@ int main(int argc, char* argv[]) {
     }
     wdx::installFatalErrorHandler();
     QApplication app(argc, argv);
+    wdx::refuseLeftOverArguments(app);
+    if (const int depth = wdx::screenDepth(); depth < wdx::kLeastScreenDepth) {
+        std::fprintf(stderr,
+                     "whiskerdash: the display has %d-bit colour; the game needs %d-bit colour or more\n",
+                     depth, wdx::kLeastScreenDepth);
+        return 1;
+    }
     wdx::quitOnTerminationSignals();
-    QApplication::setApplicationName(QStringLiteral("whiskerdash"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(wdx::kAppId));
 
     wdx::QtScheduler scheduler;
@@ -32,10 +40,11 @@ int main(int argc, char* argv[]) {
     wdx::Random random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     wdx::Services services{scheduler, clock, random, [] { QCoreApplication::exit(0); }};
     wdx::Game game(services);
+    // The window maps with one small icon, drawn in a moment. The full set of
+    // eight sizes, and the pictures of play ahead of their time, must not hold
+    // up its first appearance, so both wait until well after it has been mapped.
+    QApplication::setWindowIcon(wdx::startUpIcon());
     game.start();
-    // The icon is drawn at eight sizes, and the pictures of play ahead of their
-    // time. Neither may hold up the window's first appearance, so both wait a
-    // moment after start-up, well after the window has been mapped.
     constexpr int kAfterStartUpMs = 100;
     QTimer::singleShot(kAfterStartUpMs, [&game] {
         QApplication::setWindowIcon(wdx::appIcon());

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <initializer_list>
+
 namespace wdx {
 namespace {
 
@@ -81,13 +83,21 @@ void drawPostHorn(QPainter& painter, const QRectF& area) {
     painter.restore();
 }
 
-QIcon appIcon() {
+namespace {
+
+QIcon iconAtSizes(std::initializer_list<int> sizes) {
     const Artwork horn(QSize(kGrid, kGrid),
                        [](QPainter& painter) { drawPostHorn(painter, QRectF(0, 0, kGrid, kGrid)); });
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : sizes)
         icon.addPixmap(QPixmap::fromImage(horn.image(1.0, QSize(size, size))));
     return icon;
 }
+
+} // namespace
+
+QIcon appIcon() { return iconAtSizes({16, 22, 24, 32, 48, 64, 128, 256}); }
+
+QIcon startUpIcon() { return iconAtSizes({kGrid}); }
 
 } // namespace wdx

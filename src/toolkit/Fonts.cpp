@@ -1,10 +1,12 @@
 #include "toolkit/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QString>
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace wdx {
 namespace {
@@ -46,15 +48,26 @@ void applyStyle(QFont& font, FontStyle style) {
     font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
 }
 
+// Says what the missing stand-in leaves: another face that fontconfig offers
+// in its place, or, with no font at all, texts that cannot be drawn.
+std::string fallbackMessage(const QFont& fallback) {
+    const QString family = QFontInfo(fallback).family();
+    if (family.isEmpty())
+        return "no font was found; the game's texts cannot be drawn, and it plays on without them";
+    return "the Liberation Sans font is missing; using " + family.toStdString() + " in its place";
+}
+
 QFont arialFont(double points) {
-    static bool warned = false;
     QFont font(kArialStandIn);
     if (!arialStandInAvailable()) {
-        warnOnce(warned, "the Liberation Sans font is missing; using the default sans-serif face");
         font = QFont(QStringLiteral("Sans Serif"));
         font.setStyleHint(QFont::SansSerif);
     }
     font.setPixelSize(pixelSizeFor(points));
+    if (!arialStandInAvailable()) {
+        static bool warned = false;
+        warnOnce(warned, fallbackMessage(font).c_str());
+    }
     return font;
 }
 

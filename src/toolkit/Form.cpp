@@ -2,13 +2,12 @@
 
 #include "toolkit/ControlFactory.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowPlace.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -90,12 +89,14 @@ void Form::stopTimers() {
         timer->setEnabled(false);
 }
 
+// A window minimised from its title bar stays minimised through show() and
+// raise(), so it is brought back first; it keeps any other state it has.
 void Form::showWindow() {
-    if (!m_placed && m_placement == Placement::CentreOfScreen) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
+    if (!m_placed && m_placement == Placement::CentreOfScreen)
+        centreOnScreenWhenFramed(*this);
     m_placed = true;
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

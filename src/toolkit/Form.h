@@ -59,7 +59,8 @@ public:
     // Stops every timer of the window at once, as its close box destroys it.
     void stopTimers();
 
-    // Shows the window, or brings it to the front if it is shown.
+    // Shows the window, or brings it to the front, shown, if it is already
+    // shown or minimised.
     void showWindow();
 
     // Draws the whole client area into an image, as the screen would show it

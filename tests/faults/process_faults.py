@@ -157,8 +157,8 @@ def check_display_lost(session, path, scratch):
 
 
 def check_missing_fonts(session, path, scratch):
-    """With no fonts at all the game says so once, plays on with what it has
-    and ends normally."""
+    """With no fonts at all the game says so once, truthfully, plays on with
+    what it has and ends normally."""
     config = os.path.join(scratch, "no-fonts.conf")
     with open(config, "w") as out:
         out.write('<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig></fontconfig>\n')
@@ -170,7 +170,8 @@ def check_missing_fonts(session, path, scratch):
     output = game.output()
     expect(status == 0, f"status {status} without fonts, expected 0; output: {output}")
     lines = [line for line in output.splitlines() if "whiskerdash" in line]
-    expect(len(lines) == 1 and "font" in lines[0], f"expected one line about the missing font, got: {output}")
+    expect(len(lines) == 1 and "no font was found" in lines[0] and "cannot be drawn" in lines[0],
+           f"expected one line saying no font was found, got: {output}")
 
 
 # What libraries write on the game's behalf: fontconfig's cache, Mesa's shader

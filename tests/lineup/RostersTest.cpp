@@ -15,10 +15,16 @@ namespace {
 // The picture that numbers 1 to 30 give in every lane: r1a to r11a twice over,
 // m1a to m3a twice over, then evil1 and albino1.
 std::string commonPicture(int number) {
+    const auto numbered = [](char kind, int index) {
+        std::string name(1, kind);
+        name += std::to_string(index);
+        name += 'a';
+        return name;
+    };
     if (number <= 22)
-        return "r" + std::to_string((number - 1) % 11 + 1) + "a";
+        return numbered('r', (number - 1) % 11 + 1);
     if (number <= 28)
-        return "m" + std::to_string((number - 23) % 3 + 1) + "a";
+        return numbered('m', (number - 23) % 3 + 1);
     return number == 29 ? "evil1" : "albino1";
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -205,6 +206,38 @@ TEST(WindowPictures, ExitIsARedDiscOnATransparentGround) {
         EXPECT_EQ(aboveTheWord.alpha(), 255);
         EXPECT_GT(aboveTheWord.red(), 2 * aboveTheWord.green());
         EXPECT_GT(aboveTheWord.red(), 2 * aboveTheWord.blue());
+    }
+}
+
+// The word must neither fill the disc from edge to edge nor blur: every pixel
+// the white letters reach, even in part, keeps four pixels of red between it
+// and the disc's rim, and at ratio 1 most of them are all but white. A pixel
+// counts as lettering once it is more than half white: its green, which the red
+// disc has little of, rises past 130.
+TEST(WindowPictures, ExitLetteringIsCrispAndKeepsARedMarginInsideTheDisc) {
+    const Artwork& exit = windowPicture(WindowPicture::Exit);
+    constexpr qreal kRadius = 12.5;
+    constexpr qreal kMargin = 4;
+    for (const qreal ratio : kRatios) {
+        const QImage image = exit.image(ratio);
+        int lettering = 0;
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.alpha() < 255 || colour.green() <= 130)
+                    continue;
+                ++lettering;
+                white += std::min({colour.red(), colour.green(), colour.blue()}) >= 200 ? 1 : 0;
+                const QPointF at = QPointF(x + 0.5, y + 0.5) / ratio - QPointF(14, 13);
+                EXPECT_LE(std::hypot(at.x(), at.y()), kRadius - kMargin) << x << ", " << y << " at " << ratio;
+            }
+        }
+        EXPECT_GT(lettering, 20) << "no lettering at " << ratio;
+        if (ratio == 1.0) {
+            EXPECT_GE(4 * white, 3 * lettering)
+                << white << " of " << lettering << " pixels are white or nearly";
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -77,6 +79,38 @@ TEST(RunningFrames, EveryFrameFillsItsPictureWithAnOpaqueWhiteGround) {
             for (const QPoint corner :
                  {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
                 EXPECT_EQ(image.pixel(corner), qRgb(255, 255, 255));
+        }
+    }
+}
+
+// The first pixel of the outermost rows and columns that `allowed` refuses, if any.
+std::optional<QPoint> inkOnTheEdge(const QImage& image, const std::function<bool(QColor)>& allowed) {
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    for (int y = 0; y <= bottom; ++y) {
+        const bool edgeRow = y == 0 || y == bottom;
+        for (int x = 0; x <= right; x += edgeRow ? 1 : right) {
+            if (!allowed(image.pixelColor(x, y)))
+                return QPoint(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+// Nothing of a rat may be cut by the edge of its picture: whiskers, tail tips,
+// paws and antennae all end inside it, so the outermost rows and columns hold
+// only the white ground. The crowned kind's glow is a soft pale halo and may
+// fade out over the edge, but nothing darker than it may.
+TEST(RunningFrames, EveryRatEndsInsideItsPicture) {
+    const auto white = [](QColor c) { return c == QColor(Qt::white); };
+    const auto paleGlow = [](QColor c) { return c.red() >= 230 && c.green() >= 220; };
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        for (const std::string_view name : allFrameNames()) {
+            const bool glows = name == "ganesh1" || name == "ganesh2";
+            const std::optional<QPoint> ink =
+                inkOnTheEdge(frame(name, ratio), glows ? std::function<bool(QColor)>(paleGlow) : white);
+            EXPECT_FALSE(ink) << name << " at ratio " << ratio << " reaches the edge at " << ink->x() << ", "
+                              << ink->y();
         }
     }
 }

@@ -56,6 +56,26 @@ TEST_F(SideWindowsLife, CloseHidesTheWindowAndKeepsItsTimersTicking) {
     EXPECT_EQ(info.Image1.left(), left);
 }
 
+// Minimised from its title bar, a window is brought back shown by its caption,
+// keeping what it had reached.
+TEST_F(SideWindowsLife, CaptionBringsAMinimisedWindowBack) {
+    InfoForm& info = openInfo();
+    HelpForm& help = openHelp();
+    for (QWidget* window : {static_cast<QWidget*>(&info.window()), static_cast<QWidget*>(&help.window())}) {
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        ASSERT_TRUE(window->isMinimized());
+    }
+    click(main().Label23);
+    click(main().Label24);
+    EXPECT_EQ(sides().info(), &info);
+    EXPECT_EQ(sides().help(), &help);
+    for (const QWidget* window :
+         {static_cast<QWidget*>(&info.window()), static_cast<QWidget*>(&help.window())}) {
+        EXPECT_FALSE(window->isMinimized()) << window->windowTitle().toStdString();
+        EXPECT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
+    }
+}
+
 // The close box destroys the window at once: its timers stop with it, and the
 // next click on the caption builds a fresh one.
 TEST_F(SideWindowsLife, CloseBoxDestroysTheWindowAndStopsItsTimers) {

@@ -108,6 +108,15 @@ void drawInked(QPainter& painter, const QPainterPath& shape, const QBrush& fill,
     drawEdged(painter, shape, fill, ink, inkWidth);
 }
 
+void drawRim(QPainter& painter, const Pieces& pieces, const QColor& rim) {
+    constexpr qreal kRimWidth = 0.65;
+    const QPainterPath outline = merged(pieces);
+    painter.save();
+    painter.setClipPath(outline, Qt::IntersectClip);
+    painter.strokePath(outline, QPen(rim, 2 * kRimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.restore();
+}
+
 QPainterPath clippedTo(const QPainterPath& shape, const QPainterPath& area) {
     const QTransform up = QTransform::fromScale(kClipperZoom, kClipperZoom);
     const QTransform down = QTransform::fromScale(1 / kClipperZoom, 1 / kClipperZoom);

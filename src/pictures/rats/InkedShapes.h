@@ -47,6 +47,10 @@ void drawInked(QPainter& painter, const Pieces& pieces, const QBrush& fill, cons
 void drawInked(QPainter& painter, const QPainterPath& shape, const QBrush& fill, const QColor& ink,
                qreal inkWidth = kInkWidth);
 
+// A line of light just inside the outline of the pieces, as if lit from
+// behind: it parts a dark shape from the dark shapes it overlaps.
+void drawRim(QPainter& painter, const Pieces& pieces, const QColor& rim);
+
 // The part of `shape` inside `area`, with curves kept smooth at any zoom.
 QPainterPath clippedTo(const QPainterPath& shape, const QPainterPath& area);
 

@@ -8,20 +8,29 @@
 
 #include <QPainter>
 
+#include <tuple>
+
 namespace wdx {
 namespace {
 
 void drawLeg(QPainter& painter, const LegPose& leg, Limb limb, RatBuild build, const QColor& fur,
-             const QColor& paw, const RatColours& colours) {
-    drawInked(painter, pawShape(leg, limb, build), paw, colours.tailInk);
-    drawInked(painter, legShape(leg, limb, build), fur, colours.ink);
+             const QColor& paw, const std::optional<QColor>& rim, const RatColours& colours) {
+    const QPainterPath toe = pawShape(leg, limb, build);
+    Pieces bones = legShape(leg, limb, build);
+    drawInked(painter, toe, paw, colours.tailInk);
+    drawInked(painter, bones, fur, colours.ink);
+    if (rim) {
+        bones.push_back(toe);
+        drawRim(painter, bones, *rim);
+    }
 }
 
 // The thigh is filled again over the near hind leg, a little inside the body's
 // outline so that outline keeps its full width, and gets a contour only along
 // its front, where it stands out from the flank. A plate of the mechanical rat
 // is simply outlined all round.
-void drawThigh(QPainter& painter, const RatPose& pose, RatBuild build, const QBrush& fur, const QColor& ink) {
+void drawThigh(QPainter& painter, const RatPose& pose, RatBuild build, const QBrush& fur, const QColor& ink,
+               const std::optional<QColor>& rim) {
     if (build == RatBuild::Plated) {
         drawInked(painter, haunchShape(pose, build), fur, ink);
         return;
@@ -37,7 +46,7 @@ void drawThigh(QPainter& painter, const RatPose& pose, RatBuild build, const QBr
     place.translate(pose.haunchCentre.x(), pose.haunchCentre.y());
     place.rotate(-20);
     painter.fillPath(place.map(thigh), fur);
-    painter.strokePath(place.map(contour), QPen(ink, 0.75, Qt::SolidLine, Qt::RoundCap));
+    painter.strokePath(place.map(contour), QPen(rim.value_or(ink), 0.75, Qt::SolidLine, Qt::RoundCap));
 }
 
 // A soft gleam along the top of the back and the forehead.
@@ -64,16 +73,24 @@ void drawRat(QPainter& painter, const RatLook& look, Stride stride, Finish finis
     const RatBuild build = look.build;
 
     drawExtras(painter, look, pose, ExtraLayer::Halo);
-    drawLeg(painter, pose.farHind, Limb::Hind, build, colours.farFur, colours.farTail, colours);
-    drawLeg(painter, pose.farFore, Limb::Fore, build, colours.farFur, colours.farTail, colours);
-    drawInked(painter, tailShape(pose, build), colours.tail, colours.tailInk);
+    drawLeg(painter, pose.farHind, Limb::Hind, build, colours.farFur, colours.farTail, colours.farRim,
+            colours);
+    drawLeg(painter, pose.farFore, Limb::Fore, build, colours.farFur, colours.farTail, colours.farRim,
+            colours);
+    const Pieces tail = tailShape(pose, build);
+    drawInked(painter, tail, colours.tail, colours.tailInk);
+    if (colours.rim)
+        drawRim(painter, tail, *colours.rim);
     // The near foreleg comes out from under the chest, so it goes in before the
     // body; the near hind leg comes out of the thigh, which is drawn over it.
-    drawLeg(painter, pose.nearFore, Limb::Fore, build, colours.fur, colours.tail, colours);
+    drawLeg(painter, pose.nearFore, Limb::Fore, build, colours.fur, colours.tail, colours.rim, colours);
     drawExtras(painter, look, pose, ExtraLayer::BehindBody);
-    drawInked(painter, bodyPieces(pose, build), fur, colours.ink);
-    drawLeg(painter, pose.nearHind, Limb::Hind, build, colours.fur, colours.tail, colours);
-    drawThigh(painter, pose, build, fur, colours.ink);
+    const Pieces body = bodyPieces(pose, build);
+    drawInked(painter, body, fur, colours.ink);
+    if (colours.rim)
+        drawRim(painter, body, *colours.rim);
+    drawLeg(painter, pose.nearHind, Limb::Hind, build, colours.fur, colours.tail, colours.rim, colours);
+    drawThigh(painter, pose, build, fur, colours.ink, colours.rim);
     if (finish == Finish::Shaded)
         drawSheen(painter, pose);
     drawExtras(painter, look, pose, ExtraLayer::OnBody);
@@ -87,11 +104,35 @@ void drawRat(QPainter& painter, const RatLook& look, Stride stride, Finish finis
 }
 
 void drawShadowRat(QPainter& painter, const RatLook& look, Stride stride) {
-    const QPainterPath outline = merged(silhouettePieces(ratPose(stride), RatBuild::Furry));
+    const RatPose& pose = ratPose(stride);
+    constexpr RatBuild kBuild = RatBuild::Furry;
+    Pieces farLegs;
+    Pieces near = bodyPieces(pose, kBuild);
+    near.push_back(earShape(pose, kBuild));
+    const Pieces tail = tailShape(pose, kBuild);
+    near.insert(near.end(), tail.begin(), tail.end());
+    for (const auto& [leg, limb, side] :
+         {std::tuple{&pose.farHind, Limb::Hind, &farLegs}, std::tuple{&pose.farFore, Limb::Fore, &farLegs},
+          std::tuple{&pose.nearHind, Limb::Hind, &near}, std::tuple{&pose.nearFore, Limb::Fore, &near}}) {
+        const Pieces bones = legShape(*leg, limb, kBuild);
+        side->insert(side->end(), bones.begin(), bones.end());
+        side->push_back(pawShape(*leg, limb, kBuild));
+    }
     // The core is solid and only the edge fades, outwards, so the rat's shape
-    // still shows through the blur.
-    painter.fillPath(outline, look.body.toColor());
-    drawSoftEdge(painter, outline, look.body.toColor(), 2.4);
+    // still shows through the blur. The far legs are a paler grey, so that in
+    // the gathered pose they do not melt into the near ones. The blur reaches
+    // below the paws, so the shadow stands a pixel higher to keep it inside
+    // the picture.
+    painter.save();
+    painter.translate(0, -1);
+    const QColor dark = look.body.toColor();
+    for (const auto& [pieces, colour] :
+         {std::pair{&farLegs, mix(dark, Qt::white, 0.32)}, std::pair{&near, dark}}) {
+        const QPainterPath outline = merged(*pieces);
+        painter.fillPath(outline, colour);
+        drawSoftEdge(painter, outline, colour, 1.8);
+    }
+    painter.restore();
 }
 
 } // namespace wdx

@@ -8,11 +8,14 @@ namespace wdx {
 
 RatColours ratColours(const RatLook& look, Finish finish) {
     const QColor fur = look.body.toColor();
-    if (finish == Finish::Flat) {
-        const QColor ink(20, 20, 24);
-        return {fur, fur, ink, fur, fur, fur, ink, fur, look.eyes.toColor()};
-    }
     const QColor tail = look.tail.toColor();
+    if (finish == Finish::Flat) {
+        // A handful of plain colours: the fur and one darker shade of it for the
+        // far legs, the pink of ears, tail and paws, and one ink for every line.
+        const QColor ink(20, 20, 24);
+        const QColor farFur = mix(fur, ink, 0.25);
+        return {fur, farFur, ink, fur, tail, tail, ink, look.ears.toColor(), ink, std::nullopt, std::nullopt};
+    }
     return {
         .fur = fur,
         .farFur = mix(fur, QColor(20, 18, 24), 0.28),
@@ -23,6 +26,8 @@ RatColours ratColours(const RatLook& look, Finish finish) {
         .tailInk = inkFor(tail),
         .ears = look.ears.toColor(),
         .eyes = look.eyes.toColor(),
+        .rim = look.rim ? std::optional(look.rim->toColor()) : std::nullopt,
+        .farRim = look.rim ? std::optional(mix(look.rim->toColor(), fur, 0.45)) : std::nullopt,
     };
 }
 

@@ -6,6 +6,8 @@
 #include <QBrush>
 #include <QColor>
 
+#include <optional>
+
 namespace wdx {
 
 // Shaded is the running frames' full finish. Flat is the portraits' placeholder:
@@ -23,6 +25,8 @@ struct RatColours {
     QColor tailInk;
     QColor ears;
     QColor eyes;
+    std::optional<QColor> rim; // the near parts' rim light
+    std::optional<QColor> farRim;
 };
 
 RatColours ratColours(const RatLook& look, Finish finish);

@@ -97,9 +97,9 @@ void drawAntenna(QPainter& painter, const RatLook&, const RatPose& pose) {
     const QTransform head = headSpace(pose);
     QPainterPath stalk;
     stalk.moveTo(72.6, 13.0);
-    stalk.cubicTo(72.8, 9.0, 71.2, 6.4, 69.8, 4.0);
+    stalk.cubicTo(72.8, 9.6, 71.4, 7.6, 70.2, 6.0);
     painter.strokePath(head.map(stalk), QPen(QColor(40, 40, 48), 1.0, Qt::SolidLine, Qt::RoundCap));
-    const QPointF tip = head.map(QPointF(69.6, 3.4));
+    const QPointF tip = head.map(QPointF(70.0, 5.4));
     QRadialGradient bulb(tip + QPointF(-0.6, -0.6), 2.4);
     bulb.setColorAt(0, QColor(200, 255, 170));
     bulb.setColorAt(1, QColor(30, 170, 40));
@@ -130,24 +130,30 @@ void drawBackSpikes(QPainter& painter, const RatLook&, const RatPose& pose) {
     const QTransform torso = torsoSpace(pose);
     const qreal rx = pose.torsoRadii.width();
     const qreal ry = pose.torsoRadii.height();
-    QLinearGradient fire(0, pose.torsoCentre.y() - ry - 6, 0, pose.torsoCentre.y() - ry + 2);
-    fire.setColorAt(0, QColor(255, 196, 60));
-    fire.setColorAt(1, QColor(226, 96, 10));
-    // Spikes stand out along the back from the haunch to the shoulders, largest
-    // in the middle, each leaning back like a fin.
-    constexpr std::array<qreal, 6> kAngles{200, 220, 240, 260, 280, 300};
-    constexpr std::array<qreal, 6> kHeights{3.6, 4.8, 5.6, 5.6, 4.8, 3.8};
-    for (std::size_t i = 0; i < kAngles.size(); ++i) {
-        const qreal a = kAngles[i] * std::numbers::pi / 180;
-        const qreal spread = 7 * std::numbers::pi / 180;
+    const qreal top = pose.torsoCentre.y() - ry;
+    QLinearGradient fire(0, top - 7, 0, top + 1);
+    fire.setColorAt(0, QColor(255, 214, 80));
+    fire.setColorAt(0.5, QColor(255, 150, 26));
+    fire.setColorAt(1, QColor(240, 112, 10));
+    // A few big spikes, each leaning back like a fin: three over the rump
+    // behind the saddle and two over the shoulders in front of it, so the
+    // saddle hides none of them and each is large enough to read as orange.
+    struct Spike {
+        qreal angle; // degrees round the torso, 270 at the top of the back
+        qreal height;
+    };
+    constexpr std::array<Spike, 5> kSpikes{{{196, 4.6}, {212, 6.2}, {229, 6.8}, {302, 6.4}, {320, 5.0}}};
+    const qreal spread = 9 * std::numbers::pi / 180;
+    for (const Spike& spike : kSpikes) {
+        const qreal a = spike.angle * std::numbers::pi / 180;
         const auto onBack = [&](qreal angle, qreal inset) {
             return QPointF((rx - inset) * std::cos(angle), (ry - inset) * std::sin(angle));
         };
         const QPointF normal =
             QPointF(std::cos(a) / rx, std::sin(a) / ry) / std::hypot(std::cos(a) / rx, std::sin(a) / ry);
-        const QPointF tip = onBack(a, 0) + kHeights[i] * normal + QPointF(-2.2, 0);
-        const QPainterPath spike = polygonShape({onBack(a - spread, 1.5), tip, onBack(a + spread, 1.5)});
-        drawInked(painter, torso.map(spike), fire, QColor(90, 30, 0), 0.7);
+        const QPointF tip = onBack(a, 0) + spike.height * normal + QPointF(-2.4, 0);
+        const QPainterPath fin = polygonShape({onBack(a - spread, 1.5), tip, onBack(a + spread, 1.5)});
+        drawInked(painter, torso.map(fin), fire, QColor(120, 46, 0), 0.55);
     }
 }
 

@@ -16,7 +16,7 @@ bool isPale(const QColor& eye) { return eye.lightnessF() > 0.6; }
 
 void drawWhiskers(QPainter& painter, const QTransform& head, const QColor& ink) {
     constexpr QPointF kRoot{85.0, 23.6};
-    constexpr std::array<QPointF, 3> kTips{{{93.6, 20.4}, {93.8, 24.2}, {92.4, 27.6}}};
+    constexpr std::array<QPointF, 3> kTips{{{92.2, 20.8}, {92.4, 24.2}, {91.4, 27.2}}};
     QColor whisker = ink;
     whisker.setAlphaF(0.7f);
     painter.setPen(QPen(whisker, 0.45, Qt::SolidLine, Qt::RoundCap));
@@ -29,7 +29,10 @@ void drawWhiskers(QPainter& painter, const QTransform& head, const QColor& ink) 
 void drawEar(QPainter& painter, const RatLook& look, const RatPose& pose, const RatColours& colours,
              Finish finish) {
     const QColor outer = finish == Finish::Flat ? colours.fur : mix(colours.fur, colours.ink, 0.12);
-    drawInked(painter, earShape(pose, look.build), outer, colours.ink);
+    const QPainterPath ear = earShape(pose, look.build);
+    drawInked(painter, ear, outer, colours.ink);
+    if (colours.rim)
+        drawRim(painter, {ear}, *colours.rim);
     painter.fillPath(innerEarShape(pose, look.build), colours.ears);
 }
 

@@ -70,6 +70,9 @@ struct RatLook {
     Rgb ears; // the inside of the ears
     Rgb eyes;
     Rgb tail; // tail and paws
+    // A pale line just inside the outline of every part, for the black kinds,
+    // whose legs, body and tail would otherwise melt into one dark shape.
+    std::optional<Rgb> rim;
     Extras extras;
 };
 
@@ -80,18 +83,20 @@ using enum RatBuild;
 using enum RatSize;
 
 inline constexpr std::nullopt_t kNoSaddle = std::nullopt;
+inline constexpr std::nullopt_t kNoRim = std::nullopt;
 
-// Fur.
-inline constexpr Rgb kGreyFur{150, 150, 156};
-inline constexpr Rgb kDarkTaupeFur{104, 88, 76};
+// Fur. Kinds whose names are close (the greys, the taupes) are pushed apart
+// in lightness and warmth, so that they differ even without their saddles.
+inline constexpr Rgb kGreyFur{126, 129, 138};
+inline constexpr Rgb kDarkTaupeFur{88, 68, 54};
 inline constexpr Rgb kLightTaupeFur{188, 166, 142};
 inline constexpr Rgb kSlateBlackFur{46, 50, 60};
 inline constexpr Rgb kWhiteFur{246, 245, 240};
-inline constexpr Rgb kBrownGreyFur{132, 116, 104};
+inline constexpr Rgb kBrownGreyFur{122, 108, 98};
 inline constexpr Rgb kDarkGreyFur{84, 84, 90};
-inline constexpr Rgb kPaleGreyFur{204, 204, 210};
+inline constexpr Rgb kPaleGreyFur{224, 225, 230};
 inline constexpr Rgb kBlueGreyFur{108, 124, 148};
-inline constexpr Rgb kLightGreyFur{178, 178, 180};
+inline constexpr Rgb kLightGreyFur{180, 180, 182};
 inline constexpr Rgb kGreigeFur{172, 164, 148};
 inline constexpr Rgb kCreamFur{242, 230, 196};
 inline constexpr Rgb kTaupeFur{150, 128, 112};
@@ -139,39 +144,43 @@ inline constexpr Rgb kDeadEye{226, 224, 168};
 inline constexpr Rgb kTailPink{222, 170, 166};
 inline constexpr Rgb kDarkTail{62, 56, 60};
 
+// Rim lights.
+inline constexpr Rgb kMoonRim{112, 110, 132};
+inline constexpr Rgb kSteelRim{128, 126, 142};
+
 // The 27 kinds. The picture store and the running animation take the frame
 // names from this table, so a frame is stored and animated under the very name
 // it is drawn for.
 // clang-format off
 inline constexpr std::array<RatLook, 27> kRatLooks{{
-    // first       second     build       size   body             saddle        ears            eyes         tail            extras
-    {"r1a",      "r1b",      Furry,      Full,  kGreyFur,        kPurple,      kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"r2a",      "r2b",      Furry,      Full,  kDarkTaupeFur,   kYellow,      kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"r3a",      "r3b",      Furry,      Full,  kLightTaupeFur,  kGreen,       kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"r4a",      "r4b",      Furry,      Full,  kSlateBlackFur,  kBlue,        kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"r5a",      "r5b",      Furry,      Full,  kWhiteFur,       kPlum,        kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"r6a",      "r6b",      Furry,      Full,  kBrownGreyFur,   kBlack,       kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"r7a",      "r7b",      Furry,      Full,  kDarkGreyFur,    kIndigo,      kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"r8a",      "r8b",      Furry,      Full,  kPaleGreyFur,    kRed,         kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"r9a",      "r9b",      Furry,      Full,  kBlueGreyFur,    kRed,         kEarPink,       kPaleEye,    kTailPink,      {}},
-    {"r10a",     "r10b",     Furry,      Full,  kLightGreyFur,   kBrightGreen, kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"r11a",     "r11b",     Furry,      Full,  kLightTaupeFur,  kSkyBlue,     kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"m1a",      "m1b",      Furry,      Small, kGreigeFur,      kPurple,      kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"m2a",      "m2b",      Furry,      Small, kCreamFur,       kViolet,      kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"m3a",      "m3b",      Furry,      Small, kTaupeFur,       kRed,         kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"albino1",  "albino2",  Furry,      Full,  kAlbinoFur,      kPink,        kBrightPink,    kPinkEye,    kBrightPink,    {}},
-    {"evil1",    "evil2",    Furry,      Full,  kJetFur,         kNoSaddle,    kDarkEar,       kRedEye,     kDarkTail,      GlowingEye},
-    {"astro1",   "astro2",   Furry,      Full,  kDarkGreyFur,    kNoSaddle,    kEarPink,       kBlackEye,   kTailPink,      Harness | Goggles | Antenna},
-    {"x1",       "x2",       Bones,      Full,  kIvoryBone,      kNoSaddle,    kIvoryBone,     kBlackEye,   kIvoryBone,     Mohawk},
-    {"gold1",    "gold2",    Furry,      Full,  kGoldenFur,      kOrange,      kEarPink,       kBlackEye,   kTailPink,      {}},
-    {"phantom1", "phantom1", Blank,      Full,  kWhite,          kNoSaddle,    kWhite,         kWhite,      kWhite,         {}},
-    {"ganesh1",  "ganesh2",  Furry,      Full,  kBrightBlueFur,  kYellow,      kEarPink,       kBlackEye,   kTailPink,      Glow | Crown},
-    {"shadow1",  "shadow2",  Silhouette, Full,  kShadowGrey,     kNoSaddle,    kShadowGrey,    kShadowGrey, kShadowGrey,    {}},
-    {"omega1a",  "omega1b",  Furry,      Full,  kArmourBlack,    kOrange,      kDarkEar,       kRedEye,     kDarkTail,      BackSpikes | ArmourBands | SteelSnout | GlowingEye},
-    {"monster1", "monster2", Furry,      Full,  kMonsterGreen,   kSaddleGrey,  kMonsterPurple, kMonsterEye, kMonsterPurple, Fang},
-    {"omega2a",  "omega2b",  Plated,     Full,  kSteelGrey,      kNoSaddle,    kSteelEar,      kRedEye,     kSteelGrey,     PlateSeams | HipJoint | GlowingEye},
-    {"corpse1",  "corpse2",  Furry,      Full,  kZombieGreen,    kNoSaddle,    kDarkEar,       kDeadEye,    kZombieGreen,   Mottles | BrownPatch},
-    {"rocket1",  "rocket2",  RocketCar,  Full,  kDriverGrey,     kNoSaddle,    kEarPink,       kBlackEye,   kTailPink,      {}},
+    // first     second      build       size   body            saddle        ears            eyes         tail            rim        extras
+    {"r1a",      "r1b",      Furry,      Full,  kGreyFur,       kPurple,      kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"r2a",      "r2b",      Furry,      Full,  kDarkTaupeFur,  kYellow,      kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"r3a",      "r3b",      Furry,      Full,  kLightTaupeFur, kGreen,       kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"r4a",      "r4b",      Furry,      Full,  kSlateBlackFur, kBlue,        kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"r5a",      "r5b",      Furry,      Full,  kWhiteFur,      kPlum,        kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"r6a",      "r6b",      Furry,      Full,  kBrownGreyFur,  kBlack,       kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"r7a",      "r7b",      Furry,      Full,  kDarkGreyFur,   kIndigo,      kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"r8a",      "r8b",      Furry,      Full,  kPaleGreyFur,   kRed,         kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"r9a",      "r9b",      Furry,      Full,  kBlueGreyFur,   kRed,         kEarPink,       kPaleEye,    kTailPink,      kNoRim,    {}},
+    {"r10a",     "r10b",     Furry,      Full,  kLightGreyFur,  kBrightGreen, kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"r11a",     "r11b",     Furry,      Full,  kLightTaupeFur, kSkyBlue,     kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"m1a",      "m1b",      Furry,      Small, kGreigeFur,     kPurple,      kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"m2a",      "m2b",      Furry,      Small, kCreamFur,      kViolet,      kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"m3a",      "m3b",      Furry,      Small, kTaupeFur,      kRed,         kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"albino1",  "albino2",  Furry,      Full,  kAlbinoFur,     kPink,        kBrightPink,    kPinkEye,    kBrightPink,    kNoRim,    {}},
+    {"evil1",    "evil2",    Furry,      Full,  kJetFur,        kNoSaddle,    kDarkEar,       kRedEye,     kDarkTail,      kMoonRim,  GlowingEye},
+    {"astro1",   "astro2",   Furry,      Full,  kDarkGreyFur,   kNoSaddle,    kEarPink,       kBlackEye,   kTailPink,      kNoRim,    Harness | Goggles | Antenna},
+    {"x1",       "x2",       Bones,      Full,  kIvoryBone,     kNoSaddle,    kIvoryBone,     kBlackEye,   kIvoryBone,     kNoRim,    Mohawk},
+    {"gold1",    "gold2",    Furry,      Full,  kGoldenFur,     kOrange,      kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
+    {"phantom1", "phantom1", Blank,      Full,  kWhite,         kNoSaddle,    kWhite,         kWhite,      kWhite,         kNoRim,    {}},
+    {"ganesh1",  "ganesh2",  Furry,      Full,  kBrightBlueFur, kYellow,      kEarPink,       kBlackEye,   kTailPink,      kNoRim,    Glow | Crown},
+    {"shadow1",  "shadow2",  Silhouette, Full,  kShadowGrey,    kNoSaddle,    kShadowGrey,    kShadowGrey, kShadowGrey,    kNoRim,    {}},
+    {"omega1a",  "omega1b",  Furry,      Full,  kArmourBlack,   kOrange,      kDarkEar,       kRedEye,     kDarkTail,      kSteelRim, BackSpikes | ArmourBands | SteelSnout | GlowingEye},
+    {"monster1", "monster2", Furry,      Full,  kMonsterGreen,  kSaddleGrey,  kMonsterPurple, kMonsterEye, kMonsterPurple, kNoRim,    Fang},
+    {"omega2a",  "omega2b",  Plated,     Full,  kSteelGrey,     kNoSaddle,    kSteelEar,      kRedEye,     kSteelGrey,     kNoRim,    PlateSeams | HipJoint | GlowingEye},
+    {"corpse1",  "corpse2",  Furry,      Full,  kZombieGreen,   kNoSaddle,    kDarkEar,       kDeadEye,    kZombieGreen,   kNoRim,    Mottles | BrownPatch},
+    {"rocket1",  "rocket2",  RocketCar,  Full,  kDriverGrey,    kNoSaddle,    kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
 }};
 // clang-format on
 

@@ -29,7 +29,7 @@ struct Flame {
 // The only difference between the two frames: long steady jets, then short
 // ragged ones, so the car seems to roar while it races.
 constexpr std::array<std::array<Flame, 2>, 2> kFlames{{
-    {{{{11.6, 27.6}, 11.0, 2.7, -0.6}, {{11.6, 33.0}, 10.5, 2.5, 0.8}}},
+    {{{{11.6, 27.6}, 8.8, 2.7, -0.6}, {{11.6, 33.0}, 8.4, 2.5, 0.8}}},
     {{{{11.6, 27.6}, 5.5, 3.3, 1.6}, {{11.6, 33.0}, 7.0, 3.1, -1.8}}},
 }};
 
@@ -155,8 +155,8 @@ void drawCar(QPainter& painter) {
     screen.closeSubpath();
     drawInked(painter, screen, QColor(190, 230, 250, 170), kCarInk, 0.5);
 
-    drawWheel(painter, {26.0, 37.5});
-    drawWheel(painter, {72.0, 37.0});
+    drawWheel(painter, {26.0, 36.8});
+    drawWheel(painter, {72.0, 36.4});
 }
 
 } // namespace

@@ -13,65 +13,86 @@
 namespace wdx {
 namespace {
 
-const QColor kBoneInk(70, 62, 54);
+// At 94 pixels a skeleton reads only if it has few bones, each thick and
+// edged in a dark line; fine ribs and beads of vertebrae blur into a scribble.
+const QColor kBoneInk(46, 38, 34);
 const QColor kHollow(40, 34, 36);
+constexpr qreal kBoneEdge = 0.75;
 
-// A bone between two joints: a dark line under a pale one, so thin bones keep
+// A bone between two joints: a dark line under a pale one, so the bone keeps
 // a crisp edge.
 void drawBone(QPainter& painter, QPointF from, QPointF to, qreal width, const QColor& bone) {
-    painter.setPen(QPen(kBoneInk, width + 1.2, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(kBoneInk, width + 2 * kBoneEdge, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(from, to);
     painter.setPen(QPen(bone, width, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(from, to);
 }
 
+void drawBone(QPainter& painter, const QPainterPath& along, qreal width, const QColor& bone) {
+    painter.strokePath(along, QPen(kBoneInk, width + 2 * kBoneEdge, Qt::SolidLine, Qt::RoundCap));
+    painter.strokePath(along, QPen(bone, width, Qt::SolidLine, Qt::RoundCap));
+}
+
 void drawKnob(QPainter& painter, QPointF at, qreal radius, const QColor& bone) {
-    drawInked(painter, ellipseShape(at, {radius, radius}), bone, kBoneInk, 0.55);
+    drawInked(painter, ellipseShape(at, {radius, radius}), bone, kBoneInk, kBoneEdge * 0.8);
 }
 
+// A leg is two long bones and a foot, with a knob at the knee.
 void drawLegBones(QPainter& painter, const LegPose& leg, const QColor& bone) {
-    drawBone(painter, leg.root, leg.knee, 1.7, bone);
-    drawBone(painter, leg.knee, leg.ankle, 1.3, bone);
-    drawBone(painter, leg.ankle, leg.toe, 1.0, bone);
-    drawKnob(painter, leg.knee, 1.3, bone);
-    drawKnob(painter, leg.ankle, 1.0, bone);
+    drawBone(painter, leg.root, leg.knee, 2.3, bone);
+    drawBone(painter, leg.knee, leg.ankle, 1.9, bone);
+    drawBone(painter, leg.ankle, leg.toe, 1.5, bone);
+    drawKnob(painter, leg.knee, 1.5, bone);
 }
 
+// The tail is one tapering bone, with notches at a few joints so it still
+// reads as vertebrae.
 void drawTailBones(QPainter& painter, const RatPose& pose, const QColor& bone) {
-    constexpr int kVertebrae = 11;
-    for (int i = kVertebrae - 1; i >= 0; --i) {
-        const qreal t = static_cast<qreal>(i) / (kVertebrae - 1);
-        const qreal size = 1.45 - 0.85 * t;
-        drawInked(painter, ellipseShape(pointOnCubic(pose.tail, t), {size * 1.25, size}), bone, kBoneInk,
-                  0.5);
+    drawInked(painter, taperedCurve(pose.tail, 1.6, 0.8, 12), bone, kBoneInk, kBoneEdge);
+    const QPen notch(kBoneInk, 0.7, Qt::SolidLine, Qt::RoundCap);
+    for (const qreal t : {0.2, 0.4, 0.6, 0.8}) {
+        const QPointF at = pointOnCubic(pose.tail, t);
+        const QPointF ahead = pointOnCubic(pose.tail, t + 0.02) - at;
+        const QPointF across = QPointF(-ahead.y(), ahead.x()) / std::hypot(ahead.x(), ahead.y());
+        const qreal half = 1.6 - 0.8 * t;
+        painter.setPen(notch);
+        painter.drawLine(at - half * across, at + half * across);
     }
 }
 
-// The spine arches along the back inside the torso, ribs hang from its front
-// half, and the pelvis sits in the haunch.
+// A thick spine arches along the back, three ribs hang from its front half,
+// and the pelvis sits in the haunch.
 void drawTrunk(QPainter& painter, const RatPose& pose, const QColor& bone) {
     const QTransform torso = torsoSpace(pose);
     const qreal length = pose.torsoRadii.width();
     const qreal height = pose.torsoRadii.height();
 
-    for (const qreal x : {-0.28, -0.04, 0.2, 0.44}) {
+    for (const qreal x : {-0.16, 0.16, 0.46}) {
         QPainterPath rib;
-        const qreal top = -0.6 * height * std::sqrt(1 - x * x);
+        const qreal top = -0.55 * height * std::sqrt(1 - x * x);
         rib.moveTo(x * length, top);
-        rib.quadTo((x + 0.22) * length, 0.1 * height, (x - 0.06) * length, 0.78 * height);
-        painter.strokePath(torso.map(rib), QPen(kBoneInk, 2.5, Qt::SolidLine, Qt::RoundCap));
-        painter.strokePath(torso.map(rib), QPen(bone, 1.3, Qt::SolidLine, Qt::RoundCap));
+        rib.quadTo((x + 0.24) * length, 0.1 * height, (x - 0.04) * length, 0.74 * height);
+        drawBone(painter, torso.map(rib), 1.8, bone);
     }
 
-    const QPainterPath pelvis = ellipseShape(pose.haunchCentre + QPointF(0.5, 0), {6.2, 3.4}, -28);
-    drawInked(painter, pelvis, bone, kBoneInk, 0.6);
-    painter.fillPath(ellipseShape(pose.haunchCentre + QPointF(1.5, 0.4), {1.7, 1.1}, -28), kHollow);
+    const QPainterPath pelvis = ellipseShape(pose.haunchCentre + QPointF(0.5, 0), {6.2, 3.6}, -28);
+    drawInked(painter, pelvis, bone, kBoneInk, kBoneEdge);
+    painter.fillPath(ellipseShape(pose.haunchCentre + QPointF(1.5, 0.4), {1.8, 1.2}, -28), kHollow);
 
-    constexpr int kVertebrae = 12;
-    for (int i = 0; i < kVertebrae; ++i) {
-        const qreal angle = std::numbers::pi * (1.08 + 0.84 * i / (kVertebrae - 1));
-        const QPointF at(0.97 * length * std::cos(angle), 0.62 * height * std::sin(angle));
-        drawInked(painter, torso.map(ellipseShape(at, {1.45, 1.25})), bone, kBoneInk, 0.5);
+    QPainterPath spine;
+    const qreal rise = 0.58 * height;
+    spine.moveTo(-0.98 * length, -0.2 * height);
+    spine.cubicTo(-0.5 * length, -rise - 0.5, 0.5 * length, -rise - 0.5, 1.02 * length, -0.25 * height);
+    const QPainterPath placedSpine = torso.map(spine);
+    drawBone(painter, placedSpine, 2.6, bone);
+    const QPen notch(kBoneInk, 0.7, Qt::SolidLine, Qt::RoundCap);
+    for (int i = 1; i < 6; ++i) {
+        const qreal t = i / 6.0;
+        const QPointF at = placedSpine.pointAtPercent(t);
+        const qreal angle = placedSpine.angleAtPercent(t) * std::numbers::pi / 180;
+        const QPointF across(std::sin(angle) * 1.3, std::cos(angle) * 1.3);
+        painter.setPen(notch);
+        painter.drawLine(at - across, at + across);
     }
 }
 

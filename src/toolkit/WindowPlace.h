@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace wdx {
+
+// Where a window's frame goes on a screen's available area: centred, and,
+// where the frame is wider or taller than the area, with its top-left corner
+// on the area, so that its title bar can always be reached.
+QPoint centredFramePlace(const QRect& available, const QSize& frame);
+
+// Moves a top-level window so that its frame, as far as the window manager has
+// told it, sits at centredFramePlace on the window's screen. Call it again
+// once the frame is known, and after the window changes size.
+void centreOnScreen(QWidget& window);
+
+// Centres a window that is about to be shown for the first time: at once, by
+// the frame it has so far, and again at its first paint, when the window
+// manager has framed it.
+void centreOnScreenWhenFramed(QWidget& window);
+
+} // namespace wdx
