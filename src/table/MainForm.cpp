@@ -48,6 +48,8 @@ MainForm::MainForm(Services& services)
       m_odds{&odds1, &odds2, &odds3, &odds4}, m_names{&name1, &name2, &name3, &name4},
       m_races{&race1, &race2, &race3, &race4}, m_cash{&cash1, &cash2}, m_bets{&bet1, &bet2}, m_picks{&pick1,
                                                                                                      &pick2} {
+    // The players zoom the table from its own keys; the side windows follow.
+    m_window->takeZoomKeys();
     for (int player = 1; player <= kPlayers; ++player) {
         const std::string prefix = numbered("p", player);
         for (int lane = 1; lane <= kLanes; ++lane)

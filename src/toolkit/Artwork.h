@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <span>
 #include <tuple>
 
 class QPainter;
@@ -42,11 +43,13 @@ public:
 
     // How many rendered pixmaps every picture of the program holds between them,
     // so a long game can show that the cache stops growing.
-    static std::size_t renderedCount() { return s_rendered; }
+    static std::size_t renderedCount();
+
+    // Frees every picture's drawings at ratios other than these, the ratios
+    // that the windows draw at now, and tells how many it freed.
+    static std::size_t keepOnlyRatios(std::span<const qreal> ratios);
 
 private:
-    static inline std::size_t s_rendered = 0;
-
     QSize m_size;
     Drawing m_drawing;
     mutable std::map<std::tuple<qreal, int, int>, QPixmap> m_rendered;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>
@@ -28,10 +29,11 @@ Qt::WindowFlags flagsFor(Form::Border border) {
 
 Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std::span<const TimerSpec> timers,
            Scheduler& scheduler, const PictureResolver& pictures)
-    : QWidget(nullptr, flagsFor(window.border)), m_background(window.background.toColor()),
-      m_placement(window.placement) {
+    : QWidget(nullptr, flagsFor(window.border)),
+      m_layoutSize(static_cast<int>(toPixels(window.width)), static_cast<int>(toPixels(window.height))),
+      m_background(window.background.toColor()), m_placement(window.placement) {
     setWindowTitle(QString::fromUtf8(window.title));
-    setFixedSize(static_cast<int>(toPixels(window.width)), static_cast<int>(toPixels(window.height)));
+    setFixedSize(m_layoutSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const ControlSpec& spec : controls)
         m_controls.push_back(makeControl(*this, spec, pictures));
@@ -80,7 +82,7 @@ void Form::press(Control* control) {
 }
 
 QRect Form::screenRect(const QRectF& logicalBox) const {
-    const QRect box = logicalBox.toAlignedRect();
+    const QRect box = toWidget(logicalBox).toAlignedRect();
     return {mapToGlobal(box.topLeft()), box.size()};
 }
 
@@ -114,7 +116,7 @@ void Form::showWindow() {
     activateWindow();
 }
 
-void Form::invalidate(const QRectF& area) { update(area.toAlignedRect().adjusted(-1, -1, 1, 1)); }
+void Form::invalidate(const QRectF& area) { update(toWidget(area).toAlignedRect().adjusted(-1, -1, 1, 1)); }
 
 void Form::controlChanged(Control& control, Change change) {
     if (!m_access)
@@ -129,7 +131,7 @@ void Form::controlChanged(Control& control, Change change) {
 void Form::updatePointer() {
     if (!underMouse())
         return;
-    const Control* control = controlAt(m_pointer);
+    const Control* control = controlUnder(m_pointer);
     const bool presses = control && control->enabled() && control->onClick;
     const Qt::CursorShape shape = presses ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (cursor().shape() != shape)
@@ -146,52 +148,89 @@ void Form::paintControls(QPainter& painter, const QRectF& area) const {
     m_access->focus().paintRing(painter, area);
 }
 
+// A piece of the client area, in its pixels: the ground around the table (black
+// in full screen), then the table's controls through the zoom, kept inside
+// the table so that a control reaching past the layout's edge stays unseen.
+void Form::paintView(QPainter& painter, const QRect& piece) const {
+    painter.resetTransform();
+    painter.setClipRect(piece);
+    painter.fillRect(piece, m_fullScreen ? QColor(Qt::black) : m_background);
+    const QRectF table(QPointF(0, 0), QSizeF(m_layoutSize));
+    painter.setClipRect(toWidget(table), Qt::IntersectClip);
+    painter.setTransform(m_view);
+    paintControls(painter, m_view.inverted().mapRect(QRectF(piece)) & table);
+}
+
 QImage Form::render(qreal devicePixelRatio) const {
     QImage image(size() * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&image);
-    paintControls(painter, QRectF(rect()));
+    paintView(painter, rect());
     return image;
 }
 
 // The four runners step in four lanes at once; painting each changed piece on
 // its own keeps the track between them from being drawn again.
 void Form::paintEvent(QPaintEvent* event) {
+    // A window moved to a screen of another ratio draws its pictures afresh.
+    m_ratioClaim.set(pictureRatio());
     QPainter painter(this);
-    for (const QRect& piece : event->region()) {
-        painter.setClipRect(piece);
-        paintControls(painter, QRectF(piece));
-    }
+    for (const QRect& piece : event->region())
+        paintView(painter, piece);
+}
+
+Control* Form::controlUnder(QPointF widgetPoint) const {
+    const QPointF point = toLogical(widgetPoint);
+    return QRectF(QPointF(0, 0), QSizeF(m_layoutSize)).contains(point) ? controlAt(point) : nullptr;
 }
 
 void Form::mousePressEvent(QMouseEvent* event) {
     m_access->focus().hideRing();
     if (event->button() == Qt::LeftButton)
-        m_pressed = controlAt(event->position());
+        m_pressed = controlUnder(event->position());
 }
 
 void Form::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     Control* pressed = std::exchange(m_pressed, nullptr);
-    if (pressed && pressed == controlAt(event->position()))
-        clickAt(event->position());
+    if (pressed && pressed == controlUnder(event->position()))
+        clickAt(toLogical(event->position()));
 }
 
 void Form::mouseDoubleClickEvent(QMouseEvent* event) {
     m_pressed = nullptr;
-    if (event->button() == Qt::LeftButton)
-        doubleClickAt(event->position());
+    if (event->button() == Qt::LeftButton && controlUnder(event->position()))
+        doubleClickAt(toLogical(event->position()));
+}
+
+// The zoom's keys are Ctrl's, F11, and Escape in full screen, none of which
+// the main window's keyboard focus takes, so the two never claim one key.
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (m_zoomKeys && applyZoom(zoomRequestFor(*event)))
+        return;
+    if (!m_access->focus().handleKey(*event))
+        QWidget::keyPressEvent(event);
+}
+
+void Form::wheelEvent(QWheelEvent* event) {
+    if (!m_zoomKeys || event->modifiers() != Qt::ControlModifier) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    if (!m_fullScreen)
+        setZoomStep(m_zoomStep + m_wheel.take(event->angleDelta().y()));
+    event->accept();
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateView();
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {
     m_pointer = event->position();
     updatePointer();
-}
-
-void Form::keyPressEvent(QKeyEvent* event) {
-    if (!m_access->focus().handleKey(*event))
-        QWidget::keyPressEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -3,8 +3,11 @@
 #include "toolkit/AccessSpec.h"
 #include "toolkit/Control.h"
 #include "toolkit/ControlSpec.h"
+#include "toolkit/RatioClaim.h"
 #include "toolkit/Timer.h"
+#include "toolkit/Zoom.h"
 
+#include <QTransform>
 #include <QWidget>
 
 #include <functional>
@@ -72,8 +75,26 @@ public:
     // shown or minimised.
     void showWindow();
 
-    // Draws the whole client area into an image, as the screen would show it.
+    // Draws the whole client area into an image, as the screen would show it
+    // at the window's zoom.
     QImage render(qreal devicePixelRatio = 1.0) const;
+
+    // The zoom (toolkit/Zoom.h): the client area is the layout's size times
+    // the step, never beyond what fits on the screen, and in full screen the
+    // table as large as the screen allows. The controls keep their places in
+    // the layout; only the drawing and the pointer are scaled.
+    void takeZoomKeys() { m_zoomKeys = true; }
+    int zoomStep() const { return m_zoomStep; }
+    void setZoomStep(int step);
+    bool fullScreenTable() const { return m_fullScreen; }
+    void setFullScreenTable(bool fullScreen);
+    // Told of every change of the zoom step.
+    std::function<void()> onZoomChange;
+
+    // The ratio the window's pictures are drawn at: its screen's times its zoom.
+    qreal pictureRatio() const { return devicePixelRatioF() * m_view.m11(); }
+    // Where a box of the layout (logical pixels) lies in the client area.
+    QRectF toWidget(const QRectF& logical) const { return m_view.mapRect(logical); }
 
     // Called by a control whose looks change.
     void invalidate(const QRectF& area);
@@ -95,12 +116,22 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void updatePointer();
     void paintControls(QPainter& painter, const QRectF& area) const;
+    void paintView(QPainter& painter, const QRect& piece) const;
+    // The control under a point of the client area, none outside the table.
+    Control* controlUnder(QPointF widgetPoint) const;
+    QPointF toLogical(QPointF widgetPoint) const { return m_view.inverted().map(widgetPoint); }
+    bool applyZoom(ZoomRequest request);
+    void applyZoomedSize();
+    void updateView();
 
+    QSize m_layoutSize;
     QColor m_background;
     Placement m_placement;
     bool m_placed = false;
@@ -109,6 +140,13 @@ private:
     Control* m_pressed = nullptr;
     QPointF m_pointer{-1, -1};
     std::unique_ptr<FormAccess> m_access;
+    bool m_zoomKeys = false;
+    int m_zoomStep = 0;
+    bool m_fullScreen = false;
+    QRect m_geometryBeforeFullScreen;
+    WheelSteps m_wheel;
+    QTransform m_view;
+    RatioClaim m_ratioClaim;
 };
 
 } // namespace wdx

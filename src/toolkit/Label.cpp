@@ -39,7 +39,7 @@ void Label::paint(QPainter& painter) const {
         const QRectF textArea = bordered ? area.adjusted(1, 1, -1, -1) : area;
         painter.save();
         painter.setClipRect(textArea, Qt::IntersectClip);
-        painter.setFont(fontAt(painter.device()->devicePixelRatioF()));
+        painter.setFont(fontAt(drawingRatio(painter)));
         painter.setPen(m_look.text.toColor());
         const int align = m_look.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
         painter.drawText(textArea, align | Qt::AlignTop | Qt::TextWordWrap, m_text);

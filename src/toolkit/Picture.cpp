@@ -31,10 +31,13 @@ void Picture::paint(QPainter& painter) const {
     if (m_picture) {
         // A stretched picture is drawn afresh at the size of its box rather than
         // scaled from its natural pixels, so a shrunk rat stays a crisp drawing.
-        const qreal ratio = painter.device()->devicePixelRatioF();
-        const QRectF target =
-            m_fit == Fit::Stretched ? inner : QRectF(inner.topLeft(), QSizeF(m_picture->size()));
-        const QPixmap& pixmap = m_picture->pixmap(ratio, target.size().toSize());
+        const qreal ratio = drawingRatio(painter);
+        // At natural size the drawing is laid on the device pixels one to one,
+        // even where the ratio makes its logical size fall between them.
+        const bool stretched = m_fit == Fit::Stretched;
+        const QPixmap& pixmap =
+            m_picture->pixmap(ratio, stretched ? inner.size().toSize() : m_picture->size());
+        const QRectF target = stretched ? inner : QRectF(inner.topLeft(), pixmap.deviceIndependentSize());
         painter.drawPixmap(target, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
     }
     if (m_frame == Frame::Border)

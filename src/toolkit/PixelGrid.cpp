@@ -7,8 +7,13 @@
 
 namespace wdx {
 
+qreal drawingRatio(const QPainter& painter) {
+    const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    return device * painter.worldTransform().m11();
+}
+
 QRectF snapToDevicePixels(const QPainter& painter, const QRectF& logical) {
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal ratio = drawingRatio(painter);
     auto snap = [ratio](qreal v) { return std::round(v * ratio) / ratio; };
     const qreal left = snap(logical.left());
     const qreal top = snap(logical.top());

@@ -7,6 +7,10 @@ class QPainter;
 
 namespace wdx {
 
+// The device pixels to a logical pixel where the painter draws: the device's
+// own ratio times the window's zoom, which the painter's transform carries.
+qreal drawingRatio(const QPainter& painter);
+
 // Places in twips rarely fall on whole pixels. Snapping them to the device's
 // pixel grid keeps pictures and edges sharp at every device pixel ratio.
 QRectF snapToDevicePixels(const QPainter& painter, const QRectF& logical);

@@ -22,6 +22,17 @@ void SideWindows::attach() {
     m_main.Label23.onClick = [this] { Label23_Click(); };
     m_main.Label24.onClick = [this] { Label24_Click(); };
     m_main.Label15.onClick = [this] { Label15_Click(m_main); };
+    m_main.window().onZoomChange = [this] { followZoom(); };
+}
+
+// The side windows take the main window's zoom step, each as far as it fits
+// on the screen.
+void SideWindows::followZoom() {
+    const int step = m_main.window().zoomStep();
+    if (m_info.open)
+        m_info.open->window().setZoomStep(step);
+    if (m_help.open)
+        m_help.open->window().setZoomStep(step);
 }
 
 void SideWindows::buryClosed() {
@@ -34,6 +45,7 @@ void SideWindows::buryClosed() {
 template <class W> W& SideWindows::build(Slot<W>& slot) {
     slot.open = std::make_unique<W>(m_main.services().scheduler);
     W& window = *slot.open;
+    window.window().setZoomStep(m_main.window().zoomStep());
     window.Label11.onClick = [&window] { Label11_Click(window); };
     window.window().onClose = [&slot] {
         slot.open->window().stopTimers();

@@ -41,6 +41,7 @@ private:
 
     template <class W> W& build(Slot<W>& slot);
     void buryClosed();
+    void followZoom();
 
     MainForm& m_main;
     Slot<InfoForm> m_info;

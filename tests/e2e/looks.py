@@ -113,18 +113,18 @@ def runner_place(window, shot, lane):
     """The mean x, in twips, of what is drawn on a lane's row of track, or None
     when the row is empty; the dotted finish line is left out."""
     band = lane_band(lane)
-    finish_x = round(window.left + px(FINISH_LINE))
+    finish_x = round(window.at(px(FINISH_LINE), 0)[0])
     xs = []
-    x0, y0 = round(window.left + band.left), round(window.top + band.top)
-    for y in range(y0, y0 + round(band.height)):
-        for x in range(x0, x0 + round(band.width)):
-            if abs(x - finish_x) <= 1:
+    x0, y0 = (round(v) for v in window.at(band.left, band.top))
+    for y in range(y0, y0 + round(band.height * window.scale)):
+        for x in range(x0, x0 + round(band.width * window.scale)):
+            if abs(x - finish_x) <= window.scale:
                 continue
             if luma(shot.rgb(x, y)) < 200:
-                xs.append(x - window.left)
-    if len(xs) < 80:
+                xs.append(x)
+    if len(xs) < 80 * window.scale ** 2:
         return None
-    return sum(xs) / len(xs) * TWIPS_PER_PIXEL
+    return (sum(xs) / len(xs) - window.at(0, 0)[0]) / window.scale * TWIPS_PER_PIXEL
 
 
 def marker_rows(window, shot):

@@ -261,15 +261,17 @@ def exit_game(play):
 STEPS = [start_up, place_bets, race, next_race, about_window, help_window, redraw_with_g, exit_game]
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
+def run(steps, description, name, done):
+    """Plays `steps` in a fresh X session, keeping a screenshot of each; the
+    exit status for the test."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--game", required=True, help="the game's executable")
     parser.add_argument("--shots", required=True, help="the folder for the screenshots of each step")
     args = parser.parse_args()
 
     missing = missing_tools()
     if missing:
-        print(f"e2e: cannot play without {', '.join(missing)}; "
+        print(f"{name}: cannot play without {', '.join(missing)}; "
               "install the test packages with scripts/install-deps test", file=sys.stderr)
         return 1
     os.makedirs(args.shots, exist_ok=True)
@@ -280,20 +282,24 @@ def main():
         game = session.spawn(args.game, output=log)
         play = Play(session, game, args.shots)
         try:
-            for step in STEPS:
-                print(f"e2e: {step.__name__.replace('_', ' ')}", flush=True)
+            for step in steps:
+                print(f"{name}: {step.__name__.replace('_', ' ')}", flush=True)
                 step(play)
         except (CheckFailed, SessionError) as error:
             play.keep(session.shot(), "failed")
-            print(f"e2e: FAILED in {step.__name__}: {error}", file=sys.stderr)
-            print(f"e2e: screenshots in {args.shots}", file=sys.stderr)
+            print(f"{name}: FAILED in {step.__name__}: {error}", file=sys.stderr)
+            print(f"{name}: screenshots in {args.shots}", file=sys.stderr)
             return 1
         finally:
             if game.poll() is None:
                 game.kill()
                 game.wait()
-    print(f"e2e: played a whole game; screenshots in {args.shots}")
+    print(f"{name}: {done}; screenshots in {args.shots}")
     return 0
+
+
+def main():
+    return run(STEPS, __doc__, "e2e", "played a whole game")
 
 
 if __name__ == "__main__":

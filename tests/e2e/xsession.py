@@ -74,7 +74,9 @@ class Shot:
 
 
 class Window:
-    """A top-level window found on screen; positions are in its client area."""
+    """A top-level window found on screen; positions are in its client area, in
+    the pixels of its layout, which the game's zoom shows `scale` times as large
+    from `origin` (the table's corner in full screen)."""
 
     PROPERTIES = ("WM_NAME", "_NET_WM_NAME", "WM_CLASS", "WM_NORMAL_HINTS", "_NET_WM_WINDOW_TYPE",
                   "_NET_WM_STATE", "_NET_WM_ALLOWED_ACTIONS", "_MOTIF_WM_HINTS")
@@ -88,6 +90,12 @@ class Window:
         self.width = int(re.search(r"Width:\s+(\d+)", info).group(1))
         self.height = int(re.search(r"Height:\s+(\d+)", info).group(1))
         self.mapped = "IsViewable" in info
+        self.scale = 1.0
+        self.origin = (0, 0)
+
+    def at(self, x, y):
+        """Where a point of the layout shows on the screen."""
+        return self.left + self.origin[0] + x * self.scale, self.top + self.origin[1] + y * self.scale
 
     def props(self):
         """The window's title, class, size hints and window manager state; the
@@ -97,10 +105,10 @@ class Window:
         return text + ("has an icon\n" if "_NET_WM_ICON(CARDINAL)" in icon else "")
 
     def click(self, x, y, double=False):
-        self.session.click(self.left + x, self.top + y, double)
+        self.session.click(*self.at(x, y), double)
 
     def region(self, shot, left, top, width, height):
-        return shot.region(self.left + left, self.top + top, width, height)
+        return shot.region(*self.at(left, top), width * self.scale, height * self.scale)
 
 
 class XSession:
