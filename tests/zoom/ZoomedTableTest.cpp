@@ -1,8 +1,10 @@
 #include "pictures/PictureStore.h"
 #include "support/GameFixture.h"
+#include "support/Keys.h"
 #include "support/LayoutProbes.h"
 #include "table/MainLayout.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -187,6 +189,30 @@ TEST_F(ZoomedTable, TheSideWindowsFollowTheMainWindowsZoom) {
     EXPECT_EQ(info.zoomStep(), 1);
     key(info, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(info.zoomStep(), 1) << "only the main window takes the keys";
+}
+
+// A screen reader and the keyboard see the table the player sees: each
+// button's extents are its zoomed box, and the keys of play keep working
+// beside the zoom's.
+TEST_F(ZoomedTable, TheScreenReaderAndTheKeyboardFollowTheZoom) {
+    window().show();
+    key(window(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    key(window(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(window().size(), QSize(1161, 762));
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window());
+    ASSERT_NE(frame, nullptr);
+    QAccessibleInterface* placeBets = nullptr;
+    for (int i = 0; i < frame->childCount(); ++i)
+        if (frame->child(i)->text(QAccessible::Name) == QStringLiteral("1. Place Bets"))
+            placeBets = frame->child(i);
+    ASSERT_NE(placeBets, nullptr);
+    const QRectF zoomed = window().toWidget(main().command1.box());
+    EXPECT_EQ(placeBets->rect(), QRect(window().mapToGlobal(zoomed.topLeft().toPoint()), QSize(237, 89)));
+
+    pressKey(window(), Qt::Key_1);
+    EXPECT_EQ(main().racenum.text(), "1") << "1 presses \"1. Place Bets\" at any zoom";
+    EXPECT_TRUE(tabTo(window(), QStringLiteral("2. Begin Race")));
+    EXPECT_EQ(window().zoomStep(), 2) << "the keys of play leave the zoom alone";
 }
 
 } // namespace
