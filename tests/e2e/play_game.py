@@ -261,9 +261,10 @@ def exit_game(play):
 STEPS = [start_up, place_bets, race, next_race, about_window, help_window, redraw_with_g, exit_game]
 
 
-def run(steps, description, name, done):
-    """Plays `steps` in a fresh X session, keeping a screenshot of each; the
-    exit status for the test."""
+def run(games, description, name, done):
+    """Plays each of `games`, a list of (environment, steps), in a fresh X
+    session with that environment added, keeping a screenshot of each step
+    numbered across them all; the exit status for the test."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--game", required=True, help="the game's executable")
     parser.add_argument("--shots", required=True, help="the folder for the screenshots of each step")
@@ -278,28 +279,33 @@ def run(steps, description, name, done):
     for old in os.listdir(args.shots):
         os.remove(os.path.join(args.shots, old))
 
-    with XSession() as session, open(os.path.join(args.shots, "game.log"), "w") as log:
-        game = session.spawn(args.game, output=log)
-        play = Play(session, game, args.shots)
-        try:
-            for step in steps:
-                print(f"{name}: {step.__name__.replace('_', ' ')}", flush=True)
-                step(play)
-        except (CheckFailed, SessionError) as error:
-            play.keep(session.shot(), "failed")
-            print(f"{name}: FAILED in {step.__name__}: {error}", file=sys.stderr)
-            print(f"{name}: screenshots in {args.shots}", file=sys.stderr)
-            return 1
-        finally:
-            if game.poll() is None:
-                game.kill()
-                game.wait()
+    count = 0
+    for extra_env, steps in games:
+        with XSession() as session, open(os.path.join(args.shots, "game.log"), "a") as log:
+            session.env.update(extra_env)
+            game = session.spawn(args.game, output=log)
+            play = Play(session, game, args.shots)
+            play.count = count
+            try:
+                for step in steps:
+                    print(f"{name}: {step.__name__.replace('_', ' ')}", flush=True)
+                    step(play)
+            except (CheckFailed, SessionError) as error:
+                play.keep(session.shot(), "failed")
+                print(f"{name}: FAILED in {step.__name__}: {error}", file=sys.stderr)
+                print(f"{name}: screenshots in {args.shots}", file=sys.stderr)
+                return 1
+            finally:
+                count = play.count
+                if game.poll() is None:
+                    game.kill()
+                    game.wait()
     print(f"{name}: {done}; screenshots in {args.shots}")
     return 0
 
 
 def main():
-    return run(STEPS, __doc__, "e2e", "played a whole game")
+    return run([({}, STEPS)], __doc__, "e2e", "played a whole game")
 
 
 if __name__ == "__main__":

@@ -4,15 +4,12 @@ xwininfo in a real X server: the main window centred with its frame, its
 top-left corner on the screen where a ratio of 2 makes it too large, and a
 minimised side window brought back by its caption."""
 
-import argparse
-import os
 import re
 import sys
 import time
 
 import looks as L
-from play_game import CheckFailed, Play, expect
-from xsession import SessionError, XSession, missing_tools
+from play_game import expect, run
 
 CENTRED_WITHIN = 3
 
@@ -30,7 +27,8 @@ def hidden(session, window):
     return "IsViewable" not in session.run("xwininfo", "-id", window.wid)
 
 
-def centred_with_its_frame(session, play):
+def centred_with_its_frame(play):
+    session = play.session
     main = session.find_window(L.MAIN_TITLE)
     left, top, width, height = settled_frame(session)
     off_x = left + width / 2 - session.size[0] / 2
@@ -54,7 +52,8 @@ def settled_frame(session):
     return session.wait_for(settled, 5, "the main window to settle")
 
 
-def side_windows_come_back(session, play):
+def side_windows_come_back(play):
+    session = play.session
     play.main = session.find_window(L.MAIN_TITLE)
     for caption, title in ((L.INFO_CAPTION, L.INFO_TITLE), (L.HELP_CAPTION, L.HELP_TITLE)):
         play.click(caption)
@@ -73,7 +72,8 @@ def side_windows_come_back(session, play):
         play.shot(f"back-{title.split()[-1].strip('.')}")
 
 
-def on_screen_at_ratio_two(session, play):
+def on_screen_at_ratio_two(play):
+    session = play.session
     main = session.find_window(L.MAIN_TITLE)
     left, top, width, height = settled_frame(session)
     expect(width > session.size[0], f"at ratio 2 the frame should be wider than the screen, is {width}")
@@ -90,42 +90,7 @@ RUNS = [
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--game", required=True, help="the game's executable")
-    parser.add_argument("--shots", required=True, help="the folder for the screenshots of each step")
-    args = parser.parse_args()
-    missing = missing_tools()
-    if missing:
-        print(f"e2e: cannot check the windows without {', '.join(missing)}; "
-              "install the test packages with scripts/install-deps test", file=sys.stderr)
-        return 1
-    os.makedirs(args.shots, exist_ok=True)
-    for old in os.listdir(args.shots):
-        os.remove(os.path.join(args.shots, old))
-
-    count = 0
-    for extra_env, steps in RUNS:
-        with XSession() as session, open(os.path.join(args.shots, "game.log"), "a") as log:
-            session.env.update(extra_env)
-            game = session.spawn(args.game, output=log)
-            play = Play(session, game, args.shots)
-            play.count = count
-            try:
-                for step in steps:
-                    print(f"e2e: {step.__name__.replace('_', ' ')}", flush=True)
-                    step(session, play)
-            except (CheckFailed, SessionError) as error:
-                play.keep(session.shot(), "failed")
-                print(f"e2e: FAILED in {step.__name__}: {error}", file=sys.stderr)
-                print(f"e2e: screenshots in {args.shots}", file=sys.stderr)
-                return 1
-            finally:
-                count = play.count
-                if game.poll() is None:
-                    game.kill()
-                    game.wait()
-    print(f"e2e: the windows open where they should; screenshots in {args.shots}")
-    return 0
+    return run(RUNS, __doc__, "e2e", "the windows open where they should")
 
 
 if __name__ == "__main__":

@@ -95,7 +95,7 @@ STEPS = [G.start_up, zoom_in, G.place_bets, G.race, G.next_race, full_screen, G.
 
 
 def main():
-    return G.run(STEPS, __doc__, "e2e zoom", "played zoomed and in full screen")
+    return G.run([({}, STEPS)], __doc__, "e2e zoom", "played zoomed and in full screen")
 
 
 if __name__ == "__main__":
