@@ -125,7 +125,9 @@ class XSession:
                                     f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"], "Xvfb")
         self.env["DISPLAY"] = f":{number}"
         self.processes.append(self.spawn("openbox"))
-        self.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"), 10,
+        # A loaded machine running several X sessions at once can take many
+        # seconds to bring openbox up; the wait ends as soon as it manages.
+        self.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"), 30,
                       "openbox to manage the screen")
         return self
 
