@@ -1,22 +1,12 @@
 // The zoom of a form: its steps, full screen, and the view that draws the
 // layout at them. Kept apart from Form.cpp, which builds, draws and clicks.
 #include "toolkit/Form.h"
-
-#include <QGuiApplication>
-#include <QScreen>
+#include "toolkit/WindowPlace.h"
 
 #include <algorithm>
 
 namespace wdx {
 namespace {
-
-QRect availableArea(const QWidget& widget) {
-    if (const QScreen* screen = widget.screen())
-        return screen->availableGeometry();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        return screen->availableGeometry();
-    return {};
-}
 
 QSize frameExtra(const QWidget& widget) { return widget.frameGeometry().size() - widget.size(); }
 

@@ -1,6 +1,7 @@
 #include "toolkit/WindowPlace.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
 #include <QScreen>
 #include <QWidget>
@@ -46,9 +47,18 @@ QPoint centredFramePlace(const QRect& available, const QSize& frame) {
             centredStart(available.top(), available.height(), frame.height())};
 }
 
-void centreOnScreen(QWidget& window) {
+QRect availableArea(const QWidget& window) {
     if (const QScreen* screen = window.screen())
-        window.move(centredFramePlace(screen->availableGeometry(), window.frameGeometry().size()));
+        return screen->availableGeometry();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return {};
+}
+
+void centreOnScreen(QWidget& window) {
+    const QRect available = availableArea(window);
+    if (!available.isEmpty())
+        window.move(centredFramePlace(available, window.frameGeometry().size()));
 }
 
 void centreOnScreenWhenFramed(QWidget& window) {

@@ -13,6 +13,10 @@ namespace wdx {
 // on the area, so that its title bar can always be reached.
 QPoint centredFramePlace(const QRect& available, const QSize& frame);
 
+// The part of the window's screen (or, before it has one, the primary
+// screen) that windows may take, less the desktop's panels.
+QRect availableArea(const QWidget& window);
+
 // Moves a top-level window so that its frame, as far as the window manager has
 // told it, sits at centredFramePlace on the window's screen. Call it again
 // once the frame is known, and after the window changes size.
