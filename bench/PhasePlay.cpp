@@ -93,6 +93,7 @@ int main(int argc, char* argv[]) {
     wdx::Game game(services);
     game.start();
     wdx::drawPicturesAhead(game.main().window().devicePixelRatioF());
+    wdx::drawTextsAhead(game.main(), game.main().window().devicePixelRatioF());
     Player player(game.main(), idleMs);
     player.start();
     return QApplication::exec();

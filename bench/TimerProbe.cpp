@@ -1,7 +1,8 @@
 // Plays whole races on Qt's real timers, without showing the window, and tells
 // how late the 200 ms race steps come and whether the 1 ms watches see every
-// step before the next one. It also counts how often the finish watch ticks,
-// since every tick wakes the machine.
+// step that brings a runner to their mark before the next one; a step short of
+// the mark is nothing to them, and they sleep through it. It also counts how
+// often the finish watch ticks, since every tick wakes the machine.
 
 #include "app/Game.h"
 #include "table/Track.h"
@@ -26,8 +27,8 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Follows one 1 ms watch: every step of a lane must be seen by a tick of the
-// watch before that lane steps again.
+// Follows one 1 ms watch: every step of a lane to the watch's mark must be seen
+// by a tick of the watch before that lane steps again.
 struct WatchRecord {
     std::array<bool, wdx::kLanes> unseen{};
     std::array<double, wdx::kLanes> steppedAt{};
@@ -90,10 +91,10 @@ public:
                     "  [target: median <= 2 ms]\n",
                     m_lateness.size(), percentile(m_lateness, 0.5), percentile(m_lateness, 0.95),
                     percentile(m_lateness, 1.0));
-        std::printf("finish watch: saw %d of %d steps before the next, longest wait %.2f ms"
+        std::printf("finish watch: saw %d of %d steps to the line before the next, longest wait %.2f ms"
                     "  [target: all]\n",
                     m_finish.steps - m_finish.missed, m_finish.steps, m_finish.longestWait);
-        std::printf("winner check: saw %d of %d steps before the next, longest wait %.2f ms"
+        std::printf("winner check: saw %d of %d steps past the mark before the next, longest wait %.2f ms"
                     "  [target: all]\n",
                     m_winner.steps - m_winner.missed, m_winner.steps, m_winner.longestWait);
         std::printf("finish watch ticks per second: %.1f racing, %.1f between races\n",
@@ -107,10 +108,11 @@ private:
         if (lane == 1)
             m_lateness.push_back(now - m_raceStart - 200.0 * static_cast<double>(++m_stepsOfLane1));
         step();
-        const bool moved = m_main.rat(lane).left() != m_lastLeft[static_cast<std::size_t>(lane - 1)];
-        m_lastLeft[static_cast<std::size_t>(lane - 1)] = m_main.rat(lane).left();
-        m_finish.step(lane, now, moved);
-        m_winner.step(lane, now, moved && m_main.wintimer1.enabled());
+        const int left = m_main.rat(lane).left();
+        const bool moved = left != m_lastLeft[static_cast<std::size_t>(lane - 1)];
+        m_lastLeft[static_cast<std::size_t>(lane - 1)] = left;
+        m_finish.step(lane, now, moved && left >= wdx::kFinishLine);
+        m_winner.step(lane, now, moved && left > wdx::kWinningMark && m_main.wintimer1.enabled());
     }
 
     void placeBets() {

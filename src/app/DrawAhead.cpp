@@ -3,6 +3,8 @@
 #include "pictures/PictureStore.h"
 #include "pictures/StoredNames.h"
 #include "pictures/WindowPictures.h"
+#include "table/MainForm.h"
+#include "toolkit/NumberText.h"
 
 namespace wdx {
 
@@ -14,6 +16,13 @@ void drawPicturesAhead(qreal devicePixelRatio) {
     for (const StoredName& entry : kStoredNames)
         if (entry.group != PictureGroup::RunningFrame)
             storedPicture(entry.name).pixmap(devicePixelRatio);
+}
+
+// The winner's type is the largest of the table: Qt reads its face and renders
+// its digits only when one is first drawn, which is at the first race's finish.
+void drawTextsAhead(const MainForm& main, qreal devicePixelRatio) {
+    for (int lane = 1; lane <= kLanes; ++lane)
+        main.winner.drawAhead(numberText(lane), devicePixelRatio);
 }
 
 } // namespace wdx

@@ -49,6 +49,7 @@ int main(int argc, char* argv[]) {
     QTimer::singleShot(kAfterStartUpMs, [&game] {
         QApplication::setWindowIcon(wdx::appIcon());
         wdx::drawPicturesAhead(game.main().window().devicePixelRatioF());
+        wdx::drawTextsAhead(game.main(), game.main().window().devicePixelRatioF());
     });
     return QApplication::exec();
 }

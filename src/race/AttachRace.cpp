@@ -3,8 +3,15 @@
 #include "race/RaceMovement.h"
 #include "race/WinnerCheck.h"
 #include "table/MainForm.h"
+#include "table/Track.h"
 
 namespace wdx {
+namespace {
+
+bool reachesFinishLine(const Control& runner) { return runner.left() >= kFinishLine; }
+bool passesWinningMark(const Control& runner) { return runner.left() > kWinningMark; }
+
+} // namespace
 
 void attachRace(MainForm& main) {
     main.race1.onTick = [&main] { race1_Timer(main); };
@@ -19,10 +26,13 @@ void attachRace(MainForm& main) {
     // The two 1 ms watches read nothing but the runners' places, and the finish
     // watch writes "3. Next Race": between race steps a tick would find the
     // same as the last, so they sleep until one of these changes. A runner's
-    // new frame is no news to them.
+    // new frame is no news to them, nor is a step that leaves it short of the
+    // watch's mark: the finish watch does nothing until a runner stands on the
+    // line or past it, the winner check nothing until one is past the winning
+    // mark, so through most of a race they wake the machine not at all.
     for (int lane = 1; lane <= kLanes; ++lane) {
-        main.Timer1.watch(main.rat(lane), Watch::Place);
-        main.wintimer1.watch(main.rat(lane), Watch::Place);
+        main.Timer1.watch(main.rat(lane), Watch::Place, reachesFinishLine);
+        main.wintimer1.watch(main.rat(lane), Watch::Place, passesWinningMark);
     }
     main.Timer1.watch(main.command3);
 }

@@ -18,10 +18,12 @@ void Control::repaint() const {
 }
 
 // A change of place is news to every watcher; a change of looks only to those
-// that watch everything.
+// that watch everything; and to a watcher that says what its news is, only a
+// change that leaves such a state.
 void Control::tellWatchers(Watch aspect) const {
     for (const Watcher& watcher : m_watchers)
-        if (aspect == Watch::Place || watcher.what == Watch::Everything)
+        if ((aspect == Watch::Place || watcher.what == Watch::Everything) &&
+            (!watcher.news || watcher.news(*this)))
             watcher.timer->noticeChange();
 }
 

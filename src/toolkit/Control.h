@@ -16,6 +16,11 @@ class Timer;
 // What of a control a watching timer is told about.
 enum class Watch { Place, Everything };
 
+class Control;
+// Whether a control's new state is one the watching timer's handler would act
+// on; a change to any other state is no news to it.
+using WatchNews = bool (*)(const Control& control);
+
 // The changes a window hears of beyond its looks.
 enum class Change { Shown, Enabled, Text };
 
@@ -56,8 +61,11 @@ public:
     std::function<void()> onDblClick;
 
     // A timer that watches this control is told of every change of its state,
-    // or, watching its place only, of the changes of its place and size.
-    void addWatcher(Timer& timer, Watch what) { m_watchers.push_back({&timer, what}); }
+    // or, watching its place only, of the changes of its place and size; given
+    // news, only of the changes that leave a state it calls news.
+    void addWatcher(Timer& timer, Watch what, WatchNews news = nullptr) {
+        m_watchers.push_back({&timer, what, news});
+    }
 
 protected:
     void setSize(int width, int height);
@@ -80,6 +88,7 @@ private:
     struct Watcher {
         Timer* timer;
         Watch what;
+        WatchNews news;
     };
     std::vector<Watcher> m_watchers;
 };

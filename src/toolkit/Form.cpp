@@ -139,7 +139,6 @@ void Form::updatePointer() {
 }
 
 void Form::paintControls(QPainter& painter, const QRectF& area) const {
-    painter.fillRect(area, m_background);
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
         const Control& control = **it;
         if (control.visible() && control.paintArea().intersects(area))
@@ -151,6 +150,8 @@ void Form::paintControls(QPainter& painter, const QRectF& area) const {
 // A piece of the client area, in its pixels: the ground around the table (black
 // in full screen), then the table's controls through the zoom, kept inside
 // the table so that a control reaching past the layout's edge stays unseen.
+// In a window the ground is the table's own colour, so the table is not laid
+// a second time over it.
 void Form::paintView(QPainter& painter, const QRect& piece) const {
     painter.resetTransform();
     painter.setClipRect(piece);
@@ -158,7 +159,10 @@ void Form::paintView(QPainter& painter, const QRect& piece) const {
     const QRectF table(QPointF(0, 0), QSizeF(m_layoutSize));
     painter.setClipRect(toWidget(table), Qt::IntersectClip);
     painter.setTransform(m_view);
-    paintControls(painter, m_view.inverted().mapRect(QRectF(piece)) & table);
+    const QRectF area = m_view.inverted().mapRect(QRectF(piece)) & table;
+    if (m_fullScreen)
+        painter.fillRect(area, m_background);
+    paintControls(painter, area);
 }
 
 QImage Form::render(qreal devicePixelRatio) const {

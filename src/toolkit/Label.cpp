@@ -2,6 +2,7 @@
 
 #include "toolkit/PixelGrid.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace wdx {
@@ -35,18 +36,30 @@ void Label::paint(QPainter& painter) const {
     if (m_look.ground == Ground::Opaque)
         painter.fillRect(area, m_look.back.toColor());
     const bool bordered = m_look.frame == Frame::Border;
-    if (!m_text.isEmpty()) {
-        const QRectF textArea = bordered ? area.adjusted(1, 1, -1, -1) : area;
-        painter.save();
-        painter.setClipRect(textArea, Qt::IntersectClip);
-        painter.setFont(fontAt(drawingRatio(painter)));
-        painter.setPen(m_look.text.toColor());
-        const int align = m_look.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-        painter.drawText(textArea, align | Qt::AlignTop | Qt::TextWordWrap, m_text);
-        painter.restore();
-    }
+    if (!m_text.isEmpty())
+        drawText(painter, bordered ? area.adjusted(1, 1, -1, -1) : area, m_text);
     if (bordered)
         drawPixelFrame(painter, area, 1, Qt::black);
+}
+
+void Label::drawText(QPainter& painter, const QRectF& textArea, const QString& text) const {
+    painter.save();
+    painter.setClipRect(textArea, Qt::IntersectClip);
+    painter.setFont(fontAt(drawingRatio(painter)));
+    painter.setPen(m_look.text.toColor());
+    const int align = m_look.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    painter.drawText(textArea, align | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.restore();
+}
+
+// The text is drawn as a paint would draw it, on a scratch image of the
+// window's kind, so that its font and its letters are ready for the paint.
+void Label::drawAhead(const QString& text, qreal devicePixelRatio) const {
+    const QRectF area(QPointF(0, 0), box().size());
+    QImage scratch((area.size() * devicePixelRatio).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&scratch);
+    drawText(painter, area, text);
 }
 
 } // namespace wdx

@@ -37,11 +37,15 @@ public:
 
     bool takesClicks() const override { return true; }
     void paint(QPainter& painter) const override;
+    // Readies the font and the letters of a text the label will show, so that
+    // the paint that first shows it waits on neither.
+    void drawAhead(const QString& text, qreal devicePixelRatio) const;
 
     std::function<void()> onChange;
 
 private:
     const QFont& fontAt(qreal devicePixelRatio) const;
+    void drawText(QPainter& painter, const QRectF& textArea, const QString& text) const;
 
     Look m_look;
     // Resolved on first paint: finding a face reads the machine's whole font

@@ -24,8 +24,8 @@ void Timer::setEnabled(bool enabled) {
     }
 }
 
-void Timer::watch(Control& control, Watch what) {
-    control.addWatcher(*this, what);
+void Timer::watch(Control& control, Watch what, WatchNews news) {
+    control.addWatcher(*this, what, news);
     m_watching = true;
 }
 

@@ -27,8 +27,11 @@ public:
     // its last tick, or since it was enabled, and otherwise sleeps. A watch
     // whose handler depends on nothing but what it watches (and writes)
     // behaves exactly as a timer that ticks every period, without waking the
-    // machine for ticks that would find nothing new.
-    void watch(Control& control, Watch what = Watch::Everything);
+    // machine for ticks that would find nothing new. Given news, it sleeps
+    // through any change that leaves the control in a state its handler would
+    // not act on, which it must then leave as unchanged as a tick on an
+    // unchanged state does.
+    void watch(Control& control, Watch what = Watch::Everything, WatchNews news = nullptr);
     // Ticks every period again, watched controls or not.
     void stopWatching();
     // Called by a watched control whose state has changed.

@@ -1,4 +1,5 @@
 #include "support/VirtualGame.h"
+#include "table/Track.h"
 #include "windows/HiddenRedraw.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,41 @@ TEST(WatchEquivalence, SleepingWatchesPlayEveryGameAsMillisecondTicksDo) {
             both([](Table& t) { t.click(t.main().command3); });
             run(script.draw(500));
         }
+    }
+}
+
+// Counts the ticks of a timer that find no runner at or past a mark, as the
+// tick sees the table, before its handler runs.
+void countTicksShortOf(MainForm& main, Timer& timer, int mark, int& count) {
+    timer.onTick = [&main, mark, &count, handler = timer.onTick] {
+        bool reached = false;
+        for (int lane = 1; lane <= kLanes; ++lane)
+            reached = reached || main.rat(lane).left() >= mark;
+        if (!reached)
+            ++count;
+        handler();
+    };
+}
+
+// Through a race the finish watch and the winner check take one look each as
+// they are switched on, and then sleep until a runner reaches their mark: a
+// step short of it, or a runner's new frame, wakes neither.
+TEST(WatchEquivalence, WatchesSleepThroughARaceUntilARunnerReachesTheirMark) {
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+        Table table(seed, false);
+        MainForm& main = table.main();
+        int finishTicksShort = 0;
+        int winnerTicksShort = 0;
+        countTicksShortOf(main, main.Timer1, kFinishLine, finishTicksShort);
+        countTicksShortOf(main, main.wintimer1, kWinningMark + 1, winnerTicksShort);
+        table.click(main.command1);
+        table.time.advance(300);
+        table.click(main.command2);
+        for (int wait = 0; wait < 12000 && !main.command3.enabled(); wait += 50)
+            table.time.advance(50);
+        ASSERT_TRUE(main.command3.enabled()) << "seed " << seed;
+        EXPECT_LE(finishTicksShort, 1) << "seed " << seed;
+        EXPECT_LE(winnerTicksShort, 1) << "seed " << seed;
     }
 }
 
