@@ -140,10 +140,12 @@ def at_finish(place):
 
 def place_bets(play):
     play.click(L.BIG_BUTTONS["command1"])
-    shot = play.wait_shot("line-up", lambda s: play.lit(s, "command2"), 5, "a lit 2. Begin Race")
+    # The runners take their first frames at the animation's next tick, which
+    # may come a screenshot after "2. Begin Race" lights.
+    shot = play.wait_shot("line-up",
+                          lambda s: play.lit(s, "command2") and seen_or_phantom(play.runners(s), at_start), 5,
+                          "a lit 2. Begin Race and every runner at the start line")
     play.expect_lighting(shot, lit=["command2"] + BETTING_CONTROLS, dim=["command1", "command3"])
-    places = play.runners(shot)
-    expect(seen_or_phantom(places, at_start), f"every runner should stand at the start line, found {places}")
 
     for player, (chip, pick) in enumerate(BETS, start=1):
         play.click(L.CHIPS[chip])
