@@ -15,6 +15,7 @@ import time
 
 import looks as L
 from atspi import Reader, start_buses
+from play_game import centred
 from xsession import SessionError, XSession
 
 
@@ -257,7 +258,8 @@ def main():
         game = session.spawn(args.game, output=log)
         step, table = "start-up", None
         try:
-            window = session.find_window(L.MAIN_TITLE)
+            window = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
+                                            "centred on the screen with its frame")
             reader = Reader(session, "whiskerdash")
             table = Table(reader, window, reader.window(L.MAIN_TITLE))
             table.seen.append(("At start-up", reader.dump(table.frame)))

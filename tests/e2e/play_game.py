@@ -102,16 +102,19 @@ def check_window_hints(window, title, size, main_window):
     return props
 
 
+def centred(session, frame, within=3):
+    left, top, width, height = frame
+    return max(abs(left + width / 2 - session.size[0] / 2), abs(top + height / 2 - session.size[1] / 2)) <= within
+
+
 def start_up(play):
     session = play.session
-    play.main = main = session.find_window(L.MAIN_TITLE)
+    play.main = main = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
+                                              "centred on the screen with its frame")
     props = check_window_hints(main, L.MAIN_TITLE, L.MAIN_SIZE, main_window=True)
     expect('"whiskerdash"' in props.split("WM_CLASS(STRING) = ", 1)[-1].split("\n", 1)[0],
            "the window class should name the program")
     expect("has an icon" in props, "the window should carry the game's icon")
-    centre_x, centre_y = main.left + main.width / 2, main.top + main.height / 2
-    expect(abs(centre_x - session.size[0] / 2) < 40 and abs(centre_y - session.size[1] / 2) < 40,
-           "the main window should open centred on the screen")
 
     shot = play.wait_shot("start", lambda s: play.lit(s, "command1"), 10, "a lit 1. Place Bets")
     play.expect_lighting(shot, lit=["command1"], dim=["command2", "command3"] + BETTING_CONTROLS)

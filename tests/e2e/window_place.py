@@ -4,23 +4,10 @@ xwininfo in a real X server: the main window centred with its frame, its
 top-left corner on the screen where a ratio of 2 makes it too large, and a
 minimised side window brought back by its caption."""
 
-import re
 import sys
-import time
 
 import looks as L
-from play_game import expect, run
-
-CENTRED_WITHIN = 3
-
-
-def frame_of(window):
-    """The window's frame on the screen, from the extents the window manager set."""
-    extents = window.session.run("xprop", "-id", window.wid, "_NET_FRAME_EXTENTS")
-    found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", extents)
-    expect(found, f"the window manager set no frame extents: {extents.strip()}")
-    left, right, top, bottom = map(int, found.groups())
-    return (window.left - left, window.top - top, window.width + left + right, window.height + top + bottom)
+from play_game import centred, expect, run
 
 
 def hidden(session, window):
@@ -28,28 +15,9 @@ def hidden(session, window):
 
 
 def centred_with_its_frame(play):
-    session = play.session
-    main = session.find_window(L.MAIN_TITLE)
-    left, top, width, height = settled_frame(session)
-    off_x = left + width / 2 - session.size[0] / 2
-    off_y = top + height / 2 - session.size[1] / 2
-    expect(abs(off_x) <= CENTRED_WITHIN and abs(off_y) <= CENTRED_WITHIN,
-           f"the framed main window {width}x{height} at ({left}, {top}) is {off_x:+.1f}, {off_y:+.1f} px "
-           "from the centre of the screen")
-    play.main = main
+    play.main = play.session.settled_window(L.MAIN_TITLE, lambda frame: centred(play.session, frame),
+                                            "centred with its frame")
     play.shot("centred")
-
-
-def settled_frame(session):
-    """The main window's frame once two readings a moment apart agree: the
-    place may be corrected when the window manager has framed the window."""
-    def settled():
-        first = frame_of(session.find_window(L.MAIN_TITLE))
-        time.sleep(0.2)
-        second = frame_of(session.find_window(L.MAIN_TITLE))
-        return second if first == second else None
-
-    return session.wait_for(settled, 5, "the main window to settle")
 
 
 def side_windows_come_back(play):
@@ -74,13 +42,14 @@ def side_windows_come_back(play):
 
 def on_screen_at_ratio_two(play):
     session = play.session
-    main = session.find_window(L.MAIN_TITLE)
-    left, top, width, height = settled_frame(session)
-    expect(width > session.size[0], f"at ratio 2 the frame should be wider than the screen, is {width}")
-    expect(0 <= left < session.size[0] and 0 <= top < session.size[1],
-           f"the frame's top-left corner ({left}, {top}) should be on the {session.size[0]}x{session.size[1]} screen")
-    play.main = main
+    play.main = session.settled_window(L.MAIN_TITLE, lambda frame: on_screen(session, frame),
+                                       "wider than the screen with its top-left corner on it at ratio 2")
     play.shot("ratio-2")
+
+
+def on_screen(session, frame):
+    left, top, width, _ = frame
+    return width > session.size[0] and 0 <= left < session.size[0] and 0 <= top < session.size[1]
 
 
 RUNS = [

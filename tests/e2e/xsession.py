@@ -104,6 +104,16 @@ class Window:
         icon = self.session.run("xprop", "-id", self.wid, "-len", "8", "_NET_WM_ICON")
         return text + ("has an icon\n" if "_NET_WM_ICON(CARDINAL)" in icon else "")
 
+    def frame(self):
+        """The window's frame on the screen, (left, top, width, height), from
+        the extents the window manager set; None before it has framed it."""
+        extents = self.session.run("xprop", "-id", self.wid, "_NET_FRAME_EXTENTS")
+        found = re.search(r"= (\d+), (\d+), (\d+), (\d+)", extents)
+        if not found:
+            return None
+        left, right, top, bottom = map(int, found.groups())
+        return (self.left - left, self.top - top, self.width + left + right, self.height + top + bottom)
+
     def click(self, x, y, double=False):
         self.session.click(*self.at(x, y), double)
 
@@ -183,6 +193,26 @@ class XSession:
             return ids[0] if len(ids) == 1 else None
 
         return Window(self, self.wait_for(found, seconds, f"the window {title!r}"))
+
+    def settled_window(self, title, placed=lambda frame: True, what="", seconds=30):
+        """The window whose whole title is `title` once its frame stands still
+        where `placed` wants it. The game corrects its window's place at the
+        first paint, when the window manager has framed it, so a window found
+        at once, or still for a moment before that paint, may yet move."""
+        seen = []
+
+        def settled():
+            first = self.find_window(title)
+            time.sleep(0.2)
+            second = self.find_window(title)
+            frame = second.frame()
+            seen[:] = [frame]
+            return second if frame is not None and frame == first.frame() and placed(frame) else None
+
+        try:
+            return self.wait_for(settled, seconds, f"the window {title!r} to settle {what}".strip())
+        except SessionError as error:
+            raise SessionError(f"{error}; its frame (left, top, width, height) was last {seen[0]}") from None
 
     def window_gone(self, title, seconds=5):
         pattern = "^" + re.escape(title) + "$"
