@@ -2,6 +2,7 @@
 
 #include "toolkit/ControlFactory.h"
 #include "toolkit/FormAccess.h"
+#include "toolkit/PixelGrid.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowPlace.h"
 
@@ -141,8 +142,8 @@ void Form::updatePointer() {
 void Form::paintControls(QPainter& painter, const QRectF& area) const {
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
         const Control& control = **it;
-        if (control.visible() && control.paintArea().intersects(area))
-            control.paint(painter);
+        if (control.visible() && overlaps(control.paintArea(), area))
+            control.paint(painter, area);
     }
     m_access->focus().paintRing(painter, area);
 }

@@ -31,7 +31,7 @@ const QFont& Label::fontAt(qreal devicePixelRatio) const {
     return *m_scaledFont;
 }
 
-void Label::paint(QPainter& painter) const {
+void Label::paint(QPainter& painter, const QRectF&) const {
     const QRectF area = snapToDevicePixels(painter, box());
     if (m_look.ground == Ground::Opaque)
         painter.fillRect(area, m_look.back.toColor());

@@ -25,7 +25,7 @@ void Picture::setPicture(const Artwork* picture) {
     }
 }
 
-void Picture::paint(QPainter& painter) const {
+void Picture::paint(QPainter& painter, const QRectF&) const {
     const QRectF outer = snapToDevicePixels(painter, box());
     const QRectF inner = m_frame == Frame::Border ? outer.adjusted(1, 1, -1, -1) : outer;
     if (m_picture) {

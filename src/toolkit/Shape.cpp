@@ -27,7 +27,7 @@ QRectF Shape::paintArea() const {
     return box().adjusted(-out, -out, out, out);
 }
 
-void Shape::paint(QPainter& painter) const {
+void Shape::paint(QPainter& painter, const QRectF&) const {
     const QRectF area = snapToDevicePixels(painter, box());
     if (m_corners == Corners::Rounded) {
         painter.save();
