@@ -22,7 +22,9 @@ inline bool overlaps(const QRectF& a, const QRectF& b) {
            a.width() > 0 && a.height() > 0 && b.width() > 0 && b.height() > 0;
 }
 
-// A frame of the given width in logical pixels, drawn just inside the rectangle.
-void drawPixelFrame(QPainter& painter, const QRectF& rect, qreal width, const QColor& colour);
+// A frame of the given width in logical pixels, drawn just inside the
+// rectangle, where it crosses the area being painted.
+void drawPixelFrame(QPainter& painter, const QRectF& rect, qreal width, const QColor& colour,
+                    const QRectF& painted);
 
 } // namespace wdx
