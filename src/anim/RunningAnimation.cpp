@@ -5,6 +5,9 @@
 #include "pictures/PictureStore.h"
 #include "table/MainForm.h"
 
+#include <array>
+#include <cstddef>
+
 namespace wdx {
 namespace {
 
@@ -20,12 +23,19 @@ bool rosterHolds(int lane, std::string_view picture) {
 } // namespace
 
 // The portrait is recognised by identity, never by its looks: the placeholder
-// looks much like r7a but is not the stored picture.
+// looks much like r7a but is not the stored picture. Every lane asks at every
+// tick, so each kind's first frame is looked up in the store only once.
 const FramePair* laneKind(const MainForm& main, int lane) {
+    static const std::array<const Artwork*, framePairs.size()> firstFrames = [] {
+        std::array<const Artwork*, framePairs.size()> frames{};
+        for (std::size_t kind = 0; kind < framePairs.size(); ++kind)
+            frames[kind] = &storedPicture(framePairs[kind].first);
+        return frames;
+    }();
     const Picture& portrait = main.portrait(lane);
-    for (const FramePair& kind : framePairs)
-        if (portrait.holds(storedPicture(kind.first)))
-            return rosterHolds(lane, kind.first) ? &kind : nullptr;
+    for (std::size_t kind = 0; kind < framePairs.size(); ++kind)
+        if (portrait.holds(*firstFrames[kind]))
+            return rosterHolds(lane, framePairs[kind].first) ? &framePairs[kind] : nullptr;
     return nullptr;
 }
 

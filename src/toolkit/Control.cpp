@@ -8,9 +8,7 @@ namespace wdx {
 
 Control::Control(Form& form, std::string name, int z, int left, int top, int width, int height)
     : m_form(form), m_name(std::move(name)), m_z(z), m_left(left), m_top(top), m_width(width),
-      m_height(height) {}
-
-QRectF Control::box() const { return twipsToPixels(m_left, m_top, m_width, m_height); }
+      m_height(height), m_box(twipsToPixels(left, top, width, height)) {}
 
 void Control::repaint() const {
     if (m_visible)
@@ -30,6 +28,7 @@ void Control::tellWatchers(Watch aspect) const {
 void Control::update(const std::function<void()>& change, Watch aspect) {
     repaint();
     change();
+    m_box = twipsToPixels(m_left, m_top, m_width, m_height);
     repaint();
     tellWatchers(aspect);
 }

@@ -48,14 +48,17 @@ public:
     void setVisible(bool visible);
     void setEnabled(bool enabled);
 
-    // The control's box in logical pixels.
-    QRectF box() const;
+    // The control's box in logical pixels, kept from the last change of its
+    // place or size, since every repainted piece of the window looks at it.
+    const QRectF& box() const { return m_box; }
     // What the control may paint, which for a thick border reaches past the box.
     virtual QRectF paintArea() const { return box(); }
     // Pictures and labels take clicks over their whole box; shapes and lines
     // let them through to whatever lies under them.
     virtual bool takesClicks() const { return false; }
-    virtual void paint(QPainter& painter) const = 0;
+    // Paints the control where it lies in the area being painted (logical
+    // pixels); what lies outside that area may be left out.
+    virtual void paint(QPainter& painter, const QRectF& area) const = 0;
 
     std::function<void()> onClick;
     std::function<void()> onDblClick;
@@ -83,6 +86,7 @@ private:
     int m_top;
     int m_width;
     int m_height;
+    QRectF m_box;
     bool m_visible = true;
     bool m_enabled = true;
     struct Watcher {

@@ -2,6 +2,7 @@
 
 #include "toolkit/ControlFactory.h"
 #include "toolkit/FormAccess.h"
+#include "toolkit/PixelGrid.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowPlace.h"
 
@@ -141,8 +142,8 @@ void Form::updatePointer() {
 void Form::paintControls(QPainter& painter, const QRectF& area) const {
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
         const Control& control = **it;
-        if (control.visible() && control.paintArea().intersects(area))
-            control.paint(painter);
+        if (control.visible() && overlaps(control.paintArea(), area))
+            control.paint(painter, area);
     }
     m_access->focus().paintRing(painter, area);
 }
@@ -151,13 +152,15 @@ void Form::paintControls(QPainter& painter, const QRectF& area) const {
 // in full screen), then the table's controls through the zoom, kept inside
 // the table so that a control reaching past the layout's edge stays unseen.
 // In a window the ground is the table's own colour, so the table is not laid
-// a second time over it.
+// a second time over it, and a piece that lies inside the table, as every
+// piece does in a window, is clip enough.
 void Form::paintView(QPainter& painter, const QRect& piece) const {
     painter.resetTransform();
     painter.setClipRect(piece);
     painter.fillRect(piece, m_fullScreen ? QColor(Qt::black) : m_background);
     const QRectF table(QPointF(0, 0), QSizeF(m_layoutSize));
-    painter.setClipRect(toWidget(table), Qt::IntersectClip);
+    if (const QRectF shown = toWidget(table); !shown.contains(QRectF(piece)))
+        painter.setClipRect(shown, Qt::IntersectClip);
     painter.setTransform(m_view);
     const QRectF area = m_view.inverted().mapRect(QRectF(piece)) & table;
     if (m_fullScreen)

@@ -31,7 +31,7 @@ const QFont& Label::fontAt(qreal devicePixelRatio) const {
     return *m_scaledFont;
 }
 
-void Label::paint(QPainter& painter) const {
+void Label::paint(QPainter& painter, const QRectF& painted) const {
     const QRectF area = snapToDevicePixels(painter, box());
     if (m_look.ground == Ground::Opaque)
         painter.fillRect(area, m_look.back.toColor());
@@ -39,7 +39,7 @@ void Label::paint(QPainter& painter) const {
     if (!m_text.isEmpty())
         drawText(painter, bordered ? area.adjusted(1, 1, -1, -1) : area, m_text);
     if (bordered)
-        drawPixelFrame(painter, area, 1, Qt::black);
+        drawPixelFrame(painter, area, 1, Qt::black, painted);
 }
 
 void Label::drawText(QPainter& painter, const QRectF& textArea, const QString& text) const {

@@ -36,7 +36,7 @@ public:
     void setText(const QString& text);
 
     bool takesClicks() const override { return true; }
-    void paint(QPainter& painter) const override;
+    void paint(QPainter& painter, const QRectF& area) const override;
     // Readies the font and the letters of a text the label will show, so that
     // the paint that first shows it waits on neither.
     void drawAhead(const QString& text, qreal devicePixelRatio) const;

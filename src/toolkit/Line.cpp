@@ -1,5 +1,6 @@
 #include "toolkit/Line.h"
 
+#include "toolkit/PixelGrid.h"
 #include "toolkit/Twips.h"
 
 #include <QPainter>
@@ -33,7 +34,7 @@ Line::Line(Form& form, std::string name, int z, int x1, int y1, int x2, int y2, 
               std::abs(y2 - y1)),
       m_area(lineArea(x1, y1, x2, y2, widthPixels)), m_colour(colour), m_dash(dash) {}
 
-void Line::paint(QPainter& painter) const {
+void Line::paint(QPainter& painter, const QRectF& area) const {
     const QColor colour = m_colour.toColor();
     if (m_dash == Dash::Solid) {
         painter.fillRect(m_area, colour);
@@ -41,11 +42,13 @@ void Line::paint(QPainter& painter) const {
     }
     const bool horizontal = m_area.width() > m_area.height();
     const qreal length = horizontal ? m_area.width() : m_area.height();
+    // A runner's piece of the track crosses the finish line's few dots only.
     for (qreal at = 0; at < length; at += 2 * kDot) {
         const qreal dot = std::min(kDot, length - at);
-        painter.fillRect(horizontal ? QRectF(m_area.left() + at, m_area.top(), dot, m_area.height())
-                                    : QRectF(m_area.left(), m_area.top() + at, m_area.width(), dot),
-                         colour);
+        const QRectF piece = horizontal ? QRectF(m_area.left() + at, m_area.top(), dot, m_area.height())
+                                        : QRectF(m_area.left(), m_area.top() + at, m_area.width(), dot);
+        if (overlaps(piece, area))
+            painter.fillRect(piece, colour);
     }
 }
 

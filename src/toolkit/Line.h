@@ -14,7 +14,7 @@ public:
     Line(Form& form, std::string name, int z, int x1, int y1, int x2, int y2, Rgb colour, int widthPixels,
          Dash dash);
 
-    void paint(QPainter& painter) const override;
+    void paint(QPainter& painter, const QRectF& area) const override;
     QRectF paintArea() const override { return m_area; }
 
 private:

@@ -25,7 +25,7 @@ void Picture::setPicture(const Artwork* picture) {
     }
 }
 
-void Picture::paint(QPainter& painter) const {
+void Picture::paint(QPainter& painter, const QRectF& painted) const {
     const QRectF outer = snapToDevicePixels(painter, box());
     const QRectF inner = m_frame == Frame::Border ? outer.adjusted(1, 1, -1, -1) : outer;
     if (m_picture) {
@@ -41,7 +41,7 @@ void Picture::paint(QPainter& painter) const {
         painter.drawPixmap(target, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
     }
     if (m_frame == Frame::Border)
-        drawPixelFrame(painter, outer, 1, Qt::black);
+        drawPixelFrame(painter, outer, 1, Qt::black, painted);
 }
 
 } // namespace wdx

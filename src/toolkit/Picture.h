@@ -22,7 +22,7 @@ public:
     bool holds(const Artwork& picture) const { return m_picture == &picture; }
 
     bool takesClicks() const override { return true; }
-    void paint(QPainter& painter) const override;
+    void paint(QPainter& painter, const QRectF& area) const override;
 
 private:
     const Artwork* m_picture = nullptr;

@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <array>
 #include <cmath>
 
 namespace wdx {
@@ -21,11 +22,16 @@ QRectF snapToDevicePixels(const QPainter& painter, const QRectF& logical) {
             snap(logical.top() + logical.height()) - top};
 }
 
-void drawPixelFrame(QPainter& painter, const QRectF& rect, qreal width, const QColor& colour) {
-    painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), width), colour);
-    painter.fillRect(QRectF(rect.left(), rect.bottom() - width, rect.width(), width), colour);
-    painter.fillRect(QRectF(rect.left(), rect.top(), width, rect.height()), colour);
-    painter.fillRect(QRectF(rect.right() - width, rect.top(), width, rect.height()), colour);
+// A runner's piece of the track meets the lower panel's frame along one side only.
+void drawPixelFrame(QPainter& painter, const QRectF& rect, qreal width, const QColor& colour,
+                    const QRectF& painted) {
+    const std::array sides{QRectF(rect.left(), rect.top(), rect.width(), width),
+                           QRectF(rect.left(), rect.bottom() - width, rect.width(), width),
+                           QRectF(rect.left(), rect.top(), width, rect.height()),
+                           QRectF(rect.right() - width, rect.top(), width, rect.height())};
+    for (const QRectF& side : sides)
+        if (overlaps(side, painted))
+            painter.fillRect(side, colour);
 }
 
 } // namespace wdx

@@ -15,7 +15,16 @@ qreal drawingRatio(const QPainter& painter);
 // pixel grid keeps pictures and edges sharp at every device pixel ratio.
 QRectF snapToDevicePixels(const QPainter& painter, const QRectF& logical);
 
-// A frame of the given width in logical pixels, drawn just inside the rectangle.
-void drawPixelFrame(QPainter& painter, const QRectF& rect, qreal width, const QColor& colour);
+// Whether two boxes share any area, as QRectF::intersects tells for boxes of
+// positive size, but inline: every repainted piece asks it of every control.
+inline bool overlaps(const QRectF& a, const QRectF& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom() &&
+           a.width() > 0 && a.height() > 0 && b.width() > 0 && b.height() > 0;
+}
+
+// A frame of the given width in logical pixels, drawn just inside the
+// rectangle, where it crosses the area being painted.
+void drawPixelFrame(QPainter& painter, const QRectF& rect, qreal width, const QColor& colour,
+                    const QRectF& painted);
 
 } // namespace wdx

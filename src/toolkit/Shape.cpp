@@ -27,7 +27,7 @@ QRectF Shape::paintArea() const {
     return box().adjusted(-out, -out, out, out);
 }
 
-void Shape::paint(QPainter& painter) const {
+void Shape::paint(QPainter& painter, const QRectF& painted) const {
     const QRectF area = snapToDevicePixels(painter, box());
     if (m_corners == Corners::Rounded) {
         painter.save();
@@ -41,7 +41,7 @@ void Shape::paint(QPainter& painter) const {
     }
     if (m_frame == Frame::Thick) {
         const QRectF outer = area.adjusted(-kBorderOutside, -kBorderOutside, kBorderOutside, kBorderOutside);
-        drawPixelFrame(painter, outer, kBorderWidth, Qt::black);
+        drawPixelFrame(painter, outer, kBorderWidth, Qt::black, painted);
     }
 }
 

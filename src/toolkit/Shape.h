@@ -19,7 +19,7 @@ public:
     void setFill(Rgb fill);
 
     QRectF paintArea() const override;
-    void paint(QPainter& painter) const override;
+    void paint(QPainter& painter, const QRectF& area) const override;
 
 private:
     Rgb m_fill;
