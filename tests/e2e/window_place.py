@@ -35,8 +35,7 @@ def side_windows_come_back(play):
         play.click(caption)
         back = session.find_window(title)
         expect(back.wid == window.wid, f"{title!r} should come back as the same window")
-        active = session.run("xdotool", "getactivewindow").strip()
-        expect(active and int(active) == int(back.wid), f"{title!r} should come back in front")
+        expect(session.is_active(back), f"{title!r} should come back in front")
         play.shot(f"back-{title.split()[-1].strip('.')}")
 
 

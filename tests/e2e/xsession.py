@@ -214,6 +214,10 @@ class XSession:
         except SessionError as error:
             raise SessionError(f"{error}; its frame (left, top, width, height) was last {seen[0]}") from None
 
+    def is_active(self, window):
+        active = self.run("xdotool", "getactivewindow").strip()
+        return bool(active) and int(active) == int(window.wid)
+
     def window_gone(self, title, seconds=5):
         pattern = "^" + re.escape(title) + "$"
         self.wait_for(lambda: not self.run("xdotool", "search", "--onlyvisible", "--name", pattern).split(),

@@ -18,7 +18,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import looks as L  # noqa: E402
-from play_game import CheckFailed, Play, expect  # noqa: E402
+from play_game import CheckFailed, Play, centred, expect  # noqa: E402
 from xsession import SessionError, XSession, missing_tools  # noqa: E402
 
 EXIT_WAIT = 5
@@ -34,7 +34,8 @@ class Game:
         self.process = subprocess.Popen([*wrapper, path], env=env or session.env, stdout=self.log,
                                         stderr=subprocess.STDOUT, cwd=scratch)
         self.play = Play(session, self.process, scratch)
-        self.play.main = session.find_window(L.MAIN_TITLE)
+        self.play.main = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
+                                                "centred on the screen with its frame")
 
     def output(self):
         self.log.seek(0)
@@ -89,12 +90,19 @@ PHASES = {
 
 
 def open_side_windows(game, hide):
-    game.click(L.INFO_CAPTION)
-    info = game.session.find_window(L.INFO_TITLE)
-    game.click(L.HELP_CAPTION)
-    help_window = game.session.find_window(L.HELP_TITLE)
+    """Opens the about and help windows and waits until each has come in front:
+    the game asks for that once the window is shown, and a request still on its
+    way would take the front from the main window after it was given back."""
+    session = game.session
+    opened = []
+    for caption, title, close in ((L.INFO_CAPTION, L.INFO_TITLE, L.INFO_CLOSE),
+                                  (L.HELP_CAPTION, L.HELP_TITLE, L.HELP_CLOSE)):
+        game.click(caption)
+        window = session.find_window(title)
+        session.wait_for(lambda w=window: session.is_active(w), 10, f"{title!r} to come in front")
+        opened.append((window, close))
     if hide:
-        for window, close in ((info, L.INFO_CLOSE), (help_window, L.HELP_CLOSE)):
+        for window, close in opened:
             window.click(*close.centre())
 
 
