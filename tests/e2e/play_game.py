@@ -211,11 +211,13 @@ def about_window(play):
     play.click(L.INFO_CAPTION)
     info = play.session.find_window(L.INFO_TITLE)
     check_window_hints(info, L.INFO_TITLE, L.INFO_SIZE, main_window=False)
-    shot = play.shot("about-window")
+    # A window is found once it is mapped, and it may be painted a moment later.
+    shot = play.wait_shot("about-window",
+                          lambda s: L.share(L.INFO_PANEL.inset(4).pixels(info, s),
+                                            lambda p: L.near(p, (64, 64, 64), 8)) > 0.5,
+                          5, "the about window's dark grey panel")
     expect(L.share(info.region(shot, 0, 0, info.width, info.height), lambda p: p == (0, 0, 0)) > 0.4,
            "the about window should have a black ground")
-    expect(L.share(L.INFO_PANEL.inset(4).pixels(info, shot), lambda p: L.near(p, (64, 64, 64), 8)) > 0.5,
-           "the about window should show its dark grey panel")
 
     info.click(*L.INFO_HOT_SPOT.centre(), double=True)
     info.click(*L.INFO_CLOSE.centre())
@@ -228,10 +230,16 @@ def help_window(play):
     play.click(L.HELP_CAPTION)
     help_ = play.session.find_window(L.HELP_TITLE)
     check_window_hints(help_, L.HELP_TITLE, L.HELP_SIZE, main_window=False)
-    shot = play.shot("help-window")
+
+    def band_shown(shot, band, colour):
+        return L.share(band.inset(6).pixels(help_, shot), lambda p: L.near(p, colour, 8)) > 0.3
+
+    # The whole window is painted at once, so its first band tells that it is.
+    _, first_band, first_colour = L.HELP_BANDS[0]
+    shot = play.wait_shot("help-window", lambda s: band_shown(s, first_band, first_colour), 5,
+                          "the help window's first band")
     for name, band, colour in L.HELP_BANDS:
-        expect(L.share(band.inset(6).pixels(help_, shot), lambda p, c=colour: L.near(p, c, 8)) > 0.3,
-               f"the help window should show its {name} band")
+        expect(band_shown(shot, band, colour), f"the help window should show its {name} band")
     # Its title bar's close box, which the window manager works from Alt+F4.
     play.session.key(help_, "alt+F4")
     play.session.window_gone(L.HELP_TITLE)
