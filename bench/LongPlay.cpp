@@ -6,10 +6,10 @@
 // Usage: long_play [races] [ratio]
 
 #include "../tests/support/VirtualGame.h"
+#include "QuietOffscreen.h"
 #include "toolkit/Artwork.h"
 
 #include <QApplication>
-#include <QByteArray>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -102,14 +102,7 @@ Reading report(int race) {
 int main(int argc, char* argv[]) {
     const int races = argc > 1 ? std::max(1, std::atoi(argv[1])) : 2000;
     const double ratio = argc > 2 ? std::atof(argv[2]) : 1.0;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(ratio));
-    // The offscreen platform warns at every side window that it cannot raise
-    // it; only worse news is worth reading here.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    useQuietOffscreen(ratio);
     QApplication app(argc, argv);
 
     VirtualGame session(20261231);

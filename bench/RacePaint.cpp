@@ -8,12 +8,12 @@
 //   valgrind --tool=callgrind --collect-atstart=no race_paint [RACES [RATIO]]
 
 #include "../tests/support/VirtualGame.h"
+#include "QuietOffscreen.h"
 #include "app/DrawAhead.h"
 #include "pictures/PictureStore.h"
 #include "pictures/StoredNames.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QPaintEvent>
 
 #include <valgrind/callgrind.h>
@@ -54,13 +54,7 @@ void play(VirtualGame& session, int ms) {
 int main(int argc, char* argv[]) {
     const int races = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const double ratio = argc > 2 ? std::atof(argv[2]) : 1.0;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(ratio));
-    // The offscreen platform warns that it cannot raise the window.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    useQuietOffscreen(ratio);
     QApplication app(argc, argv);
     VirtualGame session(20261231);
     session.game.start();
