@@ -1,10 +1,13 @@
 #include "support/GameFixture.h"
+#include "support/Keys.h"
+#include "support/PaintedScreen.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPaintEvent>
 
-#include <vector>
+#include <functional>
 
 namespace wdx::test {
 namespace {
@@ -14,13 +17,11 @@ class PaintLog : public QObject {
 public:
     QRegion painted;
     int paints = 0;
-    std::vector<QRegion> regions; // each paint's, in turn
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent*>(event)->region();
-            regions.push_back(static_cast<QPaintEvent*>(event)->region());
             ++paints;
         }
         return false;
@@ -47,6 +48,21 @@ protected:
         return painted;
     }
 
+    // The pixels where two pictures of the window differ.
+    static QRegion changedPixels(const QImage& before, const QImage& after) {
+        QRegion changed;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                const int start = x;
+                while (x < before.width() && before.pixel(x, y) != after.pixel(x, y))
+                    ++x;
+                if (x > start)
+                    changed += QRect(start, y, x - start, 1);
+            }
+        }
+        return changed;
+    }
+
     PaintLog log;
 };
 
@@ -55,7 +71,9 @@ TEST_F(Repaint, AnimationTicksBeforeTheFirstRacePaintNothing) {
     EXPECT_TRUE(paintedSince().isEmpty()) << "only the hidden phase text changes";
 }
 
-TEST_F(Repaint, ARaceStepPaintsOnlyWhereTheRunnersWereAndAre) {
+// A race step repaints every pixel that changed, and nothing beyond the
+// runners' old and new places.
+TEST_F(Repaint, ARaceStepPaintsWhatChangedAndOnlyWhereTheRunnersWereAndAre) {
     click(main().command1);
     advance(200);
     click(main().command2);
@@ -64,6 +82,7 @@ TEST_F(Repaint, ARaceStepPaintsOnlyWhereTheRunnersWereAndAre) {
     for (int lane = 1; lane <= kLanes; ++lane)
         runners += main().rat(lane).box().toAlignedRect().adjusted(-2, -2, 2, 2);
     paintedSince();
+    const QImage before = main().window().render();
 
     advance(200); // one race step of every lane, and one animation tick
     for (int lane = 1; lane <= kLanes; ++lane)
@@ -71,35 +90,43 @@ TEST_F(Repaint, ARaceStepPaintsOnlyWhereTheRunnersWereAndAre) {
     const QRegion painted = paintedSince();
     ASSERT_FALSE(painted.isEmpty());
     EXPECT_EQ(painted.subtracted(runners), QRegion()) << "nothing but the runners' old and new places";
+    EXPECT_EQ(changedPixels(before, main().window().render()).subtracted(painted), QRegion())
+        << "every pixel the step changed is painted";
 }
 
-// Each paint is played again, piece by piece, onto one image that lives on as
-// the screen would; after a whole race, with the runners over the dotted finish
-// line and the winner's marker blinking over the line-up, it must hold what
-// one paint of the whole table shows.
-TEST_F(Repaint, APaintedRaceLeavesWhatAWholePaintShows) {
+// After every paint of a whole race, with the runners over the dotted finish
+// line and the winner's marker blinking over the line-up, the window holds
+// what one paint of the whole table shows: no pixel is left from a runner's
+// last place, and none is missing from its new one.
+TEST_F(Repaint, EveryPaintOfARaceLeavesWhatAWholePaintShows) {
+    expectEveryPaintOfARaceWhole(*this);
+}
+
+// The ring goes from where it was however the focus moves: by a Tab, by a
+// press that dims the button it stood on, or by a key that dims it from
+// elsewhere; and a mouse press takes it away.
+TEST_F(Repaint, TheFocusRingLeavesNoTraceWhereItWas) {
     Form& window = main().window();
-    QImage screen(window.size(), QImage::Format_RGB32);
-    screen.fill(Qt::magenta);
-    auto replay = [&] {
-        settle();
-        window.removeEventFilter(&log);
-        for (const QRegion& region : log.regions)
-            static_cast<QWidget&>(window).render(&screen, region.boundingRect().topLeft(), region);
-        log.regions.clear();
-        window.installEventFilter(&log);
+    ASSERT_TRUE(paintedAsAWhole(window));
+    const struct Step {
+        const char* what;
+        std::function<void()> act;
+    } steps[] = {
+        {"Tab to 1. Place Bets", [&] { ASSERT_TRUE(tabTo(window, QStringLiteral("1. Place Bets"))); }},
+        {"Space on 1. Place Bets", [&] { pressKey(window, Qt::Key_Space); }},
+        {"Tab to a chip", [&] { ASSERT_TRUE(tabTo(window, QStringLiteral("Player 1: $10 chip"))); }},
+        {"Space on the chip", [&] { pressKey(window, Qt::Key_Space); }},
+        {"2 dims the chip", [&] { pressKey(window, Qt::Key_2); }},
+        {"a mouse press", [&] {
+             QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), window.mapToGlobal(QPointF(1, 1)),
+                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&window, &press);
+         }},
     };
-    window.update();
-    replay();
-    click(main().command1);
-    advance(212);
-    click(main().command2);
-    for (int ms = 0; ms < 60000 && !main().command3.enabled(); ++ms) {
-        advance(1);
-        replay();
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_TRUE(paintedAsAWhole(window)) << "after " << step.what;
     }
-    ASSERT_TRUE(main().command3.enabled()) << "the race ends";
-    EXPECT_EQ(screen, window.render());
 }
 
 TEST_F(Repaint, RewritingATextWithTheSameWordsPaintsNothing) {

@@ -2,6 +2,7 @@
 #include "support/GameFixture.h"
 #include "support/Keys.h"
 #include "support/LayoutProbes.h"
+#include "support/PaintedScreen.h"
 #include "table/MainLayout.h"
 
 #include <QAccessible>
@@ -189,6 +190,17 @@ TEST_F(ZoomedTable, TheSideWindowsFollowTheMainWindowsZoom) {
     EXPECT_EQ(info.zoomStep(), 1);
     key(info, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(info.zoomStep(), 1) << "only the main window takes the keys";
+}
+
+// At a zoom that puts the runners' edges between device pixels, each repaint
+// still covers every pixel a runner touched, in its old place and its new.
+TEST_F(ZoomedTable, EveryPaintOfARaceAtFractionalZoomsLeavesWhatAWholePaintShows) {
+    for (int step : {1, 3}) {
+        window().setZoomStep(step);
+        expectEveryPaintOfARaceWhole(*this);
+        ASSERT_FALSE(HasFatalFailure()) << "at " << kZoomSteps.at(static_cast<std::size_t>(step)) << " %";
+        click(main().command3);
+    }
 }
 
 // A screen reader and the keyboard see the table the player sees: each
