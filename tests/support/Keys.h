@@ -18,6 +18,15 @@ inline void pressKey(Form& form, int key, Qt::KeyboardModifiers modifiers = Qt::
     QApplication::sendEvent(&form, &event);
 }
 
+// A key held down: one press, then the keyboard's repeats of it.
+inline void holdKey(Form& form, int key, int repeats) {
+    pressKey(form, key);
+    for (int i = 0; i < repeats; ++i) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&form, &event);
+    }
+}
+
 // The reading name of the button that has the keyboard focus, or none.
 inline QString focusedName(const Form& form) {
     const Control* focused = form.access()->focus().focused();

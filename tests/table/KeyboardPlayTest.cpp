@@ -4,8 +4,10 @@
 #include "toolkit/FormAccess.h"
 #include "toolkit/NumberText.h"
 
+#include <QKeySequence>
 #include <QMouseEvent>
 
+#include <span>
 #include <vector>
 
 namespace wdx::test {
@@ -66,22 +68,71 @@ TEST_F(KeyboardPlay, AWholeRaceCanBePlayedWithTabSpaceAndReturnAlone) {
     EXPECT_EQ(endRequests, 0) << "tabbing past EXIT never pressed it";
 }
 
+// What the table shows that a press of a big button would change.
+struct TableState {
+    std::vector<QString> texts;
+    std::vector<int> numbers;
+    bool operator==(const TableState&) const = default;
+};
+
+// Each digit presses its big button only while that button is lit. The table
+// is read after every key, so a later key cannot cover what a wrong press did.
 TEST_F(KeyboardPlay, TheDigitsPressTheBigButtonsOnlyWhenLit) {
-    key(Qt::Key_2);
-    key(Qt::Key_3);
-    EXPECT_EQ(main().racenum.text(), QStringLiteral("0"));
-    EXPECT_FALSE(main().race1.enabled());
+    const auto state = [this] {
+        TableState seen{{main().racenum.text(), main().winner.text(), main().cash1.text(), main().cash2.text()},
+                        {}};
+        for (const Control* c : {&main().command1, &main().command2, &main().command3})
+            seen.numbers.push_back(c->enabled());
+        for (int lane = 1; lane <= kLanes; ++lane)
+            seen.numbers.insert(seen.numbers.end(), {main().rat(lane).left(), main().race(lane).enabled()});
+        return seen;
+    };
+    const struct Step {
+        int key;
+        const char* when;
+    } dimPresses[] = {
+        {Qt::Key_2, "before the first line-up"}, {Qt::Key_3, "before the first line-up"},
+        {Qt::Key_1, "after the line-up"},        {Qt::Key_3, "after the line-up"},
+        {Qt::Key_1, "in the race"},              {Qt::Key_2, "in the race"},
+        {Qt::Key_3, "in the race"},
+    };
+    const auto expectDim = [&](const Step& step) {
+        const TableState before = state();
+        key(step.key);
+        EXPECT_TRUE(state() == before) << "key " << QKeySequence(step.key).toString().toStdString() << " "
+                                       << step.when;
+    };
+    expectDim(dimPresses[0]);
+    expectDim(dimPresses[1]);
     key(Qt::Key_1);
     EXPECT_EQ(main().racenum.text(), QStringLiteral("1"));
+    expectDim(dimPresses[2]);
+    expectDim(dimPresses[3]);
     key(Qt::Key_2);
     EXPECT_TRUE(main().race1.enabled());
-    key(Qt::Key_3);
-    key(Qt::Key_1);
-    EXPECT_FALSE(main().command3.enabled()) << "nothing is settled before the finish";
+    for (const Step& step : std::span(dimPresses).subspan(4))
+        expectDim(step);
     runRace();
     key(Qt::Key_3);
     EXPECT_TRUE(main().command1.enabled());
     EXPECT_EQ(main().winner.text(), QString());
+}
+
+// A key held down presses once, however often the keyboard repeats it.
+TEST_F(KeyboardPlay, AHeldSpaceOrReturnPressesOnce) {
+    key(Qt::Key_1);
+    Control& chip = main().chip(1, 10);
+    int presses = 0;
+    chip.onClick = [&presses, click = chip.onClick] {
+        ++presses;
+        click();
+    };
+    for (int press : {Qt::Key_Space, Qt::Key_Return}) {
+        ASSERT_TRUE(tabTo(form(), QStringLiteral("Player 1: $10 chip")));
+        holdKey(form(), press, 4);
+    }
+    EXPECT_EQ(presses, 2) << "one press for each key held";
+    EXPECT_EQ(main().bet1.text(), QStringLiteral("10"));
 }
 
 TEST_F(KeyboardPlay, GIsFocusableOnceShown) {
