@@ -43,5 +43,21 @@ TEST(Artwork, DrawsAShrunkPictureAfreshAtItsSmallerSize) {
     EXPECT_EQ(&stripe.pixmap(1.0, QSize(47, 22)), &stripe.pixmap(1.0, QSize(47, 22)));
 }
 
+// The image a picture is drawn on keeps its paint engine, with the engine's
+// buffers, for as long as its pixels live; what is handed out and cached must
+// be other pixels, which hold none.
+TEST(Artwork, HandsOutACopyOfTheImageItDrewOn) {
+    qint64 drawnOn = 0;
+    const Artwork recorded(QSize(8, 8), [&](QPainter& p) {
+        p.fillRect(0, 0, 8, 8, Qt::white);
+        drawnOn = static_cast<const QImage*>(p.device())->cacheKey();
+    });
+    const QImage image = recorded.image(1.5);
+    ASSERT_NE(drawnOn, 0);
+    EXPECT_NE(image.cacheKey() >> 32, drawnOn >> 32) << "the image handed out shares the drawn pixels";
+    EXPECT_EQ(image.pixelColor(11, 11), QColor(Qt::white));
+    EXPECT_NE(recorded.pixmap(1.5).toImage().cacheKey() >> 32, drawnOn >> 32) << "the cached pixmap does";
+}
+
 } // namespace
 } // namespace wdx

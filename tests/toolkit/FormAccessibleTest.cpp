@@ -266,6 +266,36 @@ TEST_F(FormAccessibleTest, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat)
         << "a text that names no lane's rat is read without one, and nothing breaks";
 }
 
+// Where controls overlap, a screen reader's pointer finds the one drawn on
+// top, whichever of the two the reading table lists first.
+TEST(ReadingTable, ThePointerFindsTheTopmostOfOverlappingControls) {
+    // clang-format off
+    constexpr std::array<ControlSpec, 2> layout{{
+        {.z = 1, .name = "over",  .kind = Kind::Label, .left = 600, .top = 600, .width = 600, .height = 300, .text = "O"},
+        {.z = 2, .name = "under", .kind = Kind::Label, .left = 300, .top = 300, .width = 1200, .height = 900, .text = "U"},
+    }};
+    constexpr std::array<AccessSpec, 2> overFirst{{
+        {.control = "over", .role = Role::Text, .name = "Over"}, {.control = "under", .role = Role::Text, .name = "Under"},
+    }};
+    constexpr std::array<AccessSpec, 2> underFirst{{overFirst[1], overFirst[0]}};
+    // clang-format on
+    VirtualTime time;
+    for (std::span<const AccessSpec> reading : {std::span(overFirst), std::span(underFirst)}) {
+        Form form(test::readingWindow("T", reading), layout, {}, time, [](std::string_view) { return nullptr; });
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+        const QPoint origin = form.mapToGlobal(QPoint(0, 0));
+        const auto nameAt = [&](int x, int y) {
+            QAccessibleInterface* found = window->childAt(origin.x() + x, origin.y() + y);
+            return found ? found->text(QAccessible::Name) : QString();
+        };
+        const std::string order = reading.front().name == std::string_view("Over") ? "over first" : "under first";
+        EXPECT_EQ(nameAt(50, 45), QStringLiteral("Over")) << order;
+        EXPECT_EQ(nameAt(25, 25), QStringLiteral("Under")) << order;
+        form.get<Control>("over").setVisible(false);
+        EXPECT_EQ(nameAt(50, 45), QStringLiteral("Under")) << order << ", the top one hidden";
+    }
+}
+
 TEST(ReadingTable, RefusesARowThatNamesNoControlOrAButtonThatCannotTakeClicks) {
     constexpr std::array<ControlSpec, 1> layout{{
         {.z = 1, .name = "band", .kind = Kind::Shape, .width = 300, .height = 300},

@@ -4,11 +4,14 @@
 #include "toolkit/Picture.h"
 #include "toolkit/VirtualTime.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <span>
 
 namespace wdx {
 namespace {
@@ -133,6 +136,37 @@ TEST_F(FormTest, StaysSharpAtDevicePixelRatioTwo) {
     EXPECT_EQ(image.pixelColor(80, 153), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(80, 154), QColor(Qt::black))
         << "the rectangle's border starts on a device pixel";
+}
+
+// The pictures drawn for a zoomed window go when it does, once no other window
+// draws at its ratio.
+TEST(FormPictures, AWindowThatGoesLetsGoOfThePicturesDrawnAtItsRatio) {
+    int drawings = 0;
+    const Artwork counted(QSize(20, 10), [&](QPainter& p) {
+        ++drawings;
+        p.fillRect(0, 0, 20, 10, Qt::red);
+    });
+    VirtualTime time;
+    const auto shownWindow = [&](int zoomStep) {
+        auto form = std::make_unique<Form>(
+            Form::WindowSpec{"T", 3000, 3000, kWindowColour, Form::Border::FixedSingle,
+                             Form::Placement::SystemDefault},
+            kLayout, std::span<const TimerSpec>(), time, [&](std::string_view) { return &counted; });
+        form->setZoomStep(zoomStep);
+        form->show();
+        QCoreApplication::processEvents();
+        return form;
+    };
+    const auto staying = shownWindow(0);
+    auto zoomed = shownWindow(1);
+    ASSERT_EQ(zoomed->pictureRatio(), 1.25);
+    const int drawn = drawings;
+    counted.pixmap(1.25);
+    ASSERT_EQ(drawings, drawn) << "the zoomed window drew the picture at its ratio";
+
+    zoomed.reset();
+    counted.pixmap(1.25);
+    EXPECT_EQ(drawings, drawn + 1) << "the picture at 125 % was freed with its window, and is drawn afresh";
 }
 
 } // namespace
