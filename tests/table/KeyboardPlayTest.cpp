@@ -79,8 +79,8 @@ struct TableState {
 // is read after every key, so a later key cannot cover what a wrong press did.
 TEST_F(KeyboardPlay, TheDigitsPressTheBigButtonsOnlyWhenLit) {
     const auto state = [this] {
-        TableState seen{{main().racenum.text(), main().winner.text(), main().cash1.text(), main().cash2.text()},
-                        {}};
+        TableState seen{
+            {main().racenum.text(), main().winner.text(), main().cash1.text(), main().cash2.text()}, {}};
         for (const Control* c : {&main().command1, &main().command2, &main().command3})
             seen.numbers.push_back(c->enabled());
         for (int lane = 1; lane <= kLanes; ++lane)
@@ -91,16 +91,19 @@ TEST_F(KeyboardPlay, TheDigitsPressTheBigButtonsOnlyWhenLit) {
         int key;
         const char* when;
     } dimPresses[] = {
-        {Qt::Key_2, "before the first line-up"}, {Qt::Key_3, "before the first line-up"},
-        {Qt::Key_1, "after the line-up"},        {Qt::Key_3, "after the line-up"},
-        {Qt::Key_1, "in the race"},              {Qt::Key_2, "in the race"},
+        {Qt::Key_2, "before the first line-up"},
+        {Qt::Key_3, "before the first line-up"},
+        {Qt::Key_1, "after the line-up"},
+        {Qt::Key_3, "after the line-up"},
+        {Qt::Key_1, "in the race"},
+        {Qt::Key_2, "in the race"},
         {Qt::Key_3, "in the race"},
     };
     const auto expectDim = [&](const Step& step) {
         const TableState before = state();
         key(step.key);
-        EXPECT_TRUE(state() == before) << "key " << QKeySequence(step.key).toString().toStdString() << " "
-                                       << step.when;
+        EXPECT_TRUE(state() == before)
+            << "key " << QKeySequence(step.key).toString().toStdString() << " " << step.when;
     };
     expectDim(dimPresses[0]);
     expectDim(dimPresses[1]);

@@ -98,9 +98,7 @@ TEST_F(Repaint, ARaceStepPaintsWhatChangedAndOnlyWhereTheRunnersWereAndAre) {
 // line and the winner's marker blinking over the line-up, the window holds
 // what one paint of the whole table shows: no pixel is left from a runner's
 // last place, and none is missing from its new one.
-TEST_F(Repaint, EveryPaintOfARaceLeavesWhatAWholePaintShows) {
-    expectEveryPaintOfARaceWhole(*this);
-}
+TEST_F(Repaint, EveryPaintOfARaceLeavesWhatAWholePaintShows) { expectEveryPaintOfARaceWhole(*this); }
 
 // The ring goes from where it was however the focus moves: by a Tab, by a
 // press that dims the button it stood on, or by a key that dims it from
@@ -117,7 +115,8 @@ TEST_F(Repaint, TheFocusRingLeavesNoTraceWhereItWas) {
         {"Tab to a chip", [&] { ASSERT_TRUE(tabTo(window, QStringLiteral("Player 1: $10 chip"))); }},
         {"Space on the chip", [&] { pressKey(window, Qt::Key_Space); }},
         {"2 dims the chip", [&] { pressKey(window, Qt::Key_2); }},
-        {"a mouse press", [&] {
+        {"a mouse press",
+         [&] {
              QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), window.mapToGlobal(QPointF(1, 1)),
                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
              QApplication::sendEvent(&window, &press);

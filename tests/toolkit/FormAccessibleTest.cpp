@@ -281,14 +281,16 @@ TEST(ReadingTable, ThePointerFindsTheTopmostOfOverlappingControls) {
     // clang-format on
     VirtualTime time;
     for (std::span<const AccessSpec> reading : {std::span(overFirst), std::span(underFirst)}) {
-        Form form(test::readingWindow("T", reading), layout, {}, time, [](std::string_view) { return nullptr; });
+        Form form(test::readingWindow("T", reading), layout, {}, time,
+                  [](std::string_view) { return nullptr; });
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
         const QPoint origin = form.mapToGlobal(QPoint(0, 0));
         const auto nameAt = [&](int x, int y) {
             QAccessibleInterface* found = window->childAt(origin.x() + x, origin.y() + y);
             return found ? found->text(QAccessible::Name) : QString();
         };
-        const std::string order = reading.front().name == std::string_view("Over") ? "over first" : "under first";
+        const std::string order =
+            reading.front().name == std::string_view("Over") ? "over first" : "under first";
         EXPECT_EQ(nameAt(50, 45), QStringLiteral("Over")) << order;
         EXPECT_EQ(nameAt(25, 25), QStringLiteral("Under")) << order;
         form.get<Control>("over").setVisible(false);

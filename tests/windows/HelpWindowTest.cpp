@@ -3,6 +3,7 @@
 #include "pictures/PictureStore.h"
 #include "toolkit/Fonts.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 
 #include <array>
@@ -98,6 +99,19 @@ TEST_F(HelpWindow, ItsButtonsArePicturesOnly) {
     EXPECT_EQ(screen(), table);
     EXPECT_TRUE(help.window().isVisible());
     EXPECT_EQ(main().racenum.text(), "0");
+}
+
+// The example purse reads as the main window's purses do, in dollars.
+TEST_F(HelpWindow, TheScreenReaderReadsTheExamplePurseInDollars) {
+    HelpForm& help = openHelp();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&help.window());
+    QAccessibleInterface* purse = nullptr;
+    for (int i = 0; i < window->childCount(); ++i)
+        if (window->child(i)->text(QAccessible::Name) == QStringLiteral("Example purse"))
+            purse = window->child(i);
+    ASSERT_NE(purse, nullptr);
+    EXPECT_EQ(help.window().get<Label>("cash2").text(), QStringLiteral("200"));
+    EXPECT_EQ(purse->text(QAccessible::Value), QStringLiteral("$200"));
 }
 
 // The first tip nearly fills its box in Arial 9 pt bold but stays on one line,
