@@ -1,12 +1,17 @@
 #include "pictures/PictureStore.h"
-#include "race/RaceStep.h"
 #include "support/GameFixture.h"
 #include "toolkit/NumberText.h"
 
 #include <array>
+#include <cmath>
 
 namespace wdx::test {
 namespace {
+
+// The step of the game's rules, written out here so that the movement is
+// checked against the rule rather than against the game's own arithmetic: the
+// whole part of r × 666, plus 25, less 3 × odds, in twips.
+int ruleStep(double r, double odds) { return static_cast<int>(std::floor(r * 666) + 25 - 3 * odds); }
 
 class RaceMovement : public GameFixture {
 protected:
@@ -31,7 +36,7 @@ TEST_F(RaceMovement, EachLaneReseedsFromTheClockAndStepsByItsOdds) {
     for (int lane = 1; lane <= kLanes; ++lane) {
         twin.reseed(time.secondsSinceMidnight());
         const double odds = *readNumber(main().odds(lane).text());
-        EXPECT_EQ(left(lane), 210 + raceStep(twin.next(), odds)) << "lane " << lane;
+        EXPECT_EQ(left(lane), 210 + ruleStep(twin.next(), odds)) << "lane " << lane;
     }
 }
 
@@ -101,7 +106,7 @@ TEST_F(RaceMovement, AStepReadsTheOddsAndMovesAHiddenRunnerAlike) {
     Random twin(random.state());
     advance(200);
     twin.reseed(time.secondsSinceMidnight());
-    EXPECT_EQ(left(1), 210 + raceStep(twin.next(), 10));
+    EXPECT_EQ(left(1), 210 + ruleStep(twin.next(), 10));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "table/Track.h"
 #include "windows/HiddenRedraw.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -113,6 +115,44 @@ TEST(WatchEquivalence, SleepingWatchesPlayEveryGameAsMillisecondTicksDo) {
             run(script.draw(500));
             both([](Table& t) { t.click(t.main().command3); });
             run(script.draw(500));
+        }
+    }
+}
+
+// Three runners on the line and the fourth one step short of it, its timer
+// and the finish watch running.
+void lastRunnerShortOfTheLine(MainForm& main, int left) {
+    for (int lane = 1; lane <= kLanes; ++lane) {
+        main.odds(lane).setText(QStringLiteral("2"));
+        main.rat(lane).setLeft(lane == kLanes ? left : kFinishLine);
+        main.race(lane).setEnabled(lane == kLanes);
+    }
+    main.Timer1.setEnabled(true);
+}
+
+// The seeded games never land a runner exactly on the line; this one does, with
+// the last runner, and the watch must light "3. Next Race" in the millisecond
+// a plain tick would, not at the runner's next step.
+TEST(WatchEquivalence, TheLastRunnerLandingExactlyOnTheLineWakesTheFinishWatch) {
+    constexpr std::uint64_t kSeed = 3;
+    constexpr int kFrom = 5000;
+    Table probe(kSeed, false);
+    lastRunnerShortOfTheLine(probe.main(), kFrom);
+    probe.time.advance(200);
+    const int step = probe.main().rat(kLanes).left() - kFrom;
+    ASSERT_GT(step, 0);
+
+    Table plain(kSeed, true);
+    Table watched(kSeed, false);
+    lastRunnerShortOfTheLine(plain.main(), kFinishLine - step);
+    lastRunnerShortOfTheLine(watched.main(), kFinishLine - step);
+    for (int ms = 1; ms <= 400; ++ms) {
+        plain.time.advance(1);
+        watched.time.advance(1);
+        ASSERT_TRUE(stateOf(plain.main()) == stateOf(watched.main())) << "millisecond " << ms;
+        if (ms == 201) {
+            EXPECT_EQ(watched.main().rat(kLanes).left(), kFinishLine) << "the step lands on the line";
+            EXPECT_TRUE(watched.main().command3.enabled()) << "and the watch lit 3. Next Race at once";
         }
     }
 }
