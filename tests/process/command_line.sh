@@ -28,9 +28,17 @@ for option in --help -h; do
     [[ $status == 0 && $out == Usage:*"[options]"* && $out == *--version* && -z $err ]] ||
         fail "$option: status $status, stdout '$out', stderr '$err'"
 done
-# Qt's options are not the game's to explain, and do not stop the version.
-run -style fusion --version
-[[ $status == 0 && $out == "whiskerdash $version" ]] || fail "-style fusion --version: status $status, '$out$err'"
+# Qt's options, those of its application objects and of its X11 platform, are
+# not the game's to explain, and do not stop the version.
+for option in "-style fusion" "-stylesheet s.qss" "-platform offscreen" "-platformpluginpath /p" \
+    "-platformtheme gtk3" "-plugin evdevtouch" "-qwindowgeometry 800x600" "-qwindowtitle T" \
+    "-qwindowicon i.png" "-geometry 800x600+10+10" "-title T" "-icon i.png" "-session s" \
+    "-display :9" "-name wd" "-visual TrueColor" "--style fusion" -reverse -widgetcount \
+    -testability -nograb -dograb -sync; do
+    # Each option and its value are two words.
+    run $option --version
+    [[ $status == 0 && $out == "whiskerdash $version" ]] || fail "$option --version: status $status, '$out$err'"
+done
 
 refused() {
     local wanted=$1; shift
@@ -42,6 +50,13 @@ refused "whiskerdash: Unknown option 'bogus'." --bogus
 refused "whiskerdash: Unknown option 'x'." -x --version
 refused "whiskerdash: Missing value after '-platform'." -platform
 refused "whiskerdash: the game takes no arguments, yet was given 'race.txt'." race.txt
+
+# A display named on the command line is the one to open, whatever DISPLAY
+# says: the game tries it rather than saying there is none. No X server has a
+# number this high, so the try ends at once.
+run -display :65534
+[[ $err != *"no display found"* && $err == *":65534"* ]] ||
+    fail "-display :65534: status $status, stderr '$err'"
 
 # Qt's offscreen platform needs no display: the game starts on it and plays
 # until it is asked to stop.
