@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Plays Whiskerdash zoomed in a real X server: Ctrl+Plus twice to 150 %, a
 race played through with the pointer at that zoom, full screen with F11 and
-a race there, Escape back to 150 % where the window was, Ctrl+0 back to
-100 %, and EXIT. Each step's screenshot is kept in the shots folder."""
+a race there, Escape back to 150 % where the window was with its whole frame
+on the screen, Ctrl+0 back to 100 %, and EXIT. Each step's screenshot is kept
+in the shots folder."""
 
 import sys
 
@@ -48,6 +49,7 @@ def zoom_in(play):
 
 
 def full_screen(play):
+    play.frame_before_full_screen = play.main.frame()
     play.session.key(play.main, "F11")
     screen = play.session.size
     window = window_of_size(play, screen, "the table filling the screen after F11")
@@ -72,10 +74,19 @@ def full_screen(play):
 
 def leave_full_screen(play):
     play.session.key(play.main, "Escape")
-    window = window_of_size(play, ZOOMED_SIZE, "the window back at 150 % after Escape")
+    window_of_size(play, ZOOMED_SIZE, "the window back at 150 % after Escape")
+    before = play.frame_before_full_screen
+    window = play.session.settled_window(
+        L.MAIN_TITLE, lambda frame: frame == before and on_screen(play.session, frame),
+        f"back where it was before F11, its frame at {before} and on the screen")
     window.scale = 1.5
     play.main = window
     play.wait_shot("left-full-screen", lambda s: play.lit(s, "command1"), 5, "a lit 1. Place Bets at 150 %")
+
+
+def on_screen(session, frame):
+    left, top, width, height = frame
+    return left >= 0 and top >= 0 and left + width <= session.size[0] and top + height <= session.size[1]
 
 
 def zoom_back(play):
