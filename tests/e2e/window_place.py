@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Where the game's windows open under a window manager, read with xprop and
 xwininfo in a real X server: the main window centred with its frame, its
-top-left corner on the screen where a ratio of 2 makes it too large, and a
-minimised side window brought back by its caption."""
+top-left corner on the screen where a ratio of 2 makes it too large, also
+below a panel along the top of the screen, and a minimised side window
+brought back by its caption."""
 
 import sys
 
@@ -51,9 +52,20 @@ def on_screen(session, frame):
     return width > session.size[0] and 0 <= left < session.size[0] and 0 <= top < session.size[1]
 
 
+def below_the_panel_at_ratio_two(play):
+    session = play.session
+    play.main = session.settled_window(
+        L.MAIN_TITLE, lambda frame: on_screen(session, frame) and frame[1] == PANEL,
+        f"with its top-left corner on the area free of the {PANEL} px panel at ratio 2")
+    play.shot("ratio-2-under-a-panel")
+
+
+PANEL = 80
+
 RUNS = [
     ({}, [centred_with_its_frame, side_windows_come_back]),
     ({"QT_SCALE_FACTOR": "2"}, [on_screen_at_ratio_two]),
+    ({"QT_SCALE_FACTOR": "2"}, [below_the_panel_at_ratio_two], {"top_panel": PANEL}),
 ]
 
 

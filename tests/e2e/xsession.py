@@ -6,6 +6,7 @@ import re
 import shutil
 import struct
 import subprocess
+import tempfile
 import time
 import zlib
 
@@ -122,19 +123,24 @@ class Window:
 
 
 class XSession:
-    """Xvfb on a display it picks itself, with openbox managing the windows."""
+    """Xvfb on a display it picks itself, with openbox managing the windows;
+    with `top_panel`, openbox keeps that many pixels along the top of the
+    screen free of windows, as a desktop's panel does, and tells the clients
+    so in the work area."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, top_panel=0):
         self.size = (width, height)
+        self.top_panel = top_panel
         self.env = {k: v for k, v in os.environ.items()
                     if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DISPLAY")}
         self.processes = []
+        self.scratch = tempfile.TemporaryDirectory(prefix="whiskerdash-xsession-")
 
     def __enter__(self):
         number = self.start_server(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
                                     f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"], "Xvfb")
         self.env["DISPLAY"] = f":{number}"
-        self.processes.append(self.spawn("openbox"))
+        self.processes.append(self.spawn("openbox", *self.openbox_options()))
         # A loaded machine running several X sessions at once can take many
         # seconds to bring openbox up; the wait ends as soon as it manages.
         self.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"), 30,
@@ -149,6 +155,18 @@ class XSession:
                     process.wait(5)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        self.scratch.cleanup()
+
+    def openbox_options(self):
+        if not self.top_panel:
+            return []
+        config = os.path.join(self.scratch.name, "rc.xml")
+        with open(config, "w") as out:
+            out.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                      '<openbox_config xmlns="http://openbox.org/3.4/rc">\n'
+                      f'  <margins><top>{self.top_panel}</top></margins>\n'
+                      '</openbox_config>\n')
+        return ["--config-file", config]
 
     def start_server(self, command, what):
         """Starts a server of the session that tells where it listens by one
