@@ -1,6 +1,6 @@
 #include "pictures/PictureStore.h"
 #include "support/GameFixture.h"
-#include "toolkit/NumberText.h"
+#include "toolkit/controls/NumberText.h"
 
 #include <array>
 #include <cmath>
