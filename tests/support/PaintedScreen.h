@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/VirtualGame.h"
-#include "toolkit/Form.h"
+#include "toolkit/window/Form.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
