@@ -39,9 +39,10 @@ protected:
 
     void settle() { QCoreApplication::processEvents(); }
 
-    // What was painted since the last look, and a fresh start.
+    // What was painted since the last look, once every paint asked for has
+    // reached the screen, and a fresh start.
     QRegion paintedSince() {
-        settle();
+        EXPECT_TRUE(paintedAsAWhole(main().window()));
         const QRegion painted = log.painted;
         log.painted = QRegion();
         log.paints = 0;
