@@ -240,60 +240,66 @@ void drawHipJoint(QPainter& painter, const RatLook&, const RatPose& pose) {
 }
 
 // The blotches sit at fixed places on the torso and head, so they move with
-// the rat from frame to frame instead of crawling over it.
+// the rat from frame to frame instead of crawling over it. They are few,
+// long and uneven, since round spots would make a frog of it, and a dark,
+// sunken ring round the eye makes its dead pale stare stand out.
 void drawMottles(QPainter& painter, const RatLook& look, const RatPose& pose) {
     struct Blotch {
         QPointF centre; // in units of the torso's radii
         QSizeF radii;
+        qreal tilt;
         bool dark;
     };
-    constexpr std::array<Blotch, 6> kTorsoBlotches{{
-        {{-0.7, -0.35}, {3.2, 2.4}, true},
-        {{-0.1, -0.55}, {3.6, 2.2}, false},
-        {{0.45, -0.15}, {2.8, 2.6}, true},
-        {{0.05, 0.55}, {4.0, 2.0}, true},
-        {{0.75, 0.45}, {2.2, 1.6}, false},
-        {{-0.45, 0.6}, {2.4, 1.8}, false},
+    constexpr std::array<Blotch, 5> kTorsoBlotches{{
+        {{-0.72, -0.3}, {4.2, 2.0}, 35, true},
+        {{0.5, -0.2}, {4.6, 1.8}, -25, true},
+        {{0.1, 0.6}, {5.4, 1.6}, 8, true},
+        {{-0.2, -0.62}, {4.4, 1.4}, -8, false},
+        {{0.78, 0.5}, {2.8, 1.3}, 30, false},
     }};
-    const QColor dark(84, 112, 62, 200);
-    const QColor pale(176, 196, 130, 200);
+    const QColor dark(80, 106, 60, 170);
+    const QColor pale(178, 196, 132, 170);
     const QTransform torso = torsoSpace(pose);
+    const QTransform head = headSpace(pose);
     painter.save();
     painter.setClipPath(bodyOutline(look, pose));
     for (const Blotch& blotch : kTorsoBlotches) {
         const QPointF at(blotch.centre.x() * pose.torsoRadii.width(),
                          blotch.centre.y() * pose.torsoRadii.height());
-        painter.fillPath(torso.map(ellipseShape(at, blotch.radii, 20)), blotch.dark ? dark : pale);
+        painter.fillPath(torso.map(ellipseShape(at, blotch.radii, blotch.tilt)), blotch.dark ? dark : pale);
     }
-    const QTransform head = headSpace(pose);
-    painter.fillPath(head.map(ellipseShape({70.0, 24.5}, {3.0, 2.2}, -15)), dark);
-    painter.fillPath(head.map(ellipseShape({82.0, 20.5}, {2.0, 1.4}, 20)), pale);
-    painter.fillPath(head.map(ellipseShape({74.5, 14.6}, {2.2, 1.3}, 0)), dark);
+    painter.fillPath(head.map(ellipseShape({70.0, 25.0}, {3.4, 1.6}, -15)), dark);
+    painter.fillPath(head.map(ellipseShape(kEyeCentre + QPointF(-0.2, 0.3), {3.5, 3.4}, 10)),
+                     QColor(52, 62, 44, 230));
     painter.restore();
 }
 
+// A square of sacking sewn on with big cross stitches that run over its
+// edges, so it reads as a patch and not as a spot.
 void drawBrownPatch(QPainter& painter, const RatLook&, const RatPose& pose) {
+    const QTransform torso = torsoSpace(pose);
     const qreal length = pose.torsoRadii.width();
     const qreal height = pose.torsoRadii.height();
-    QPainterPath patch;
-    patch.moveTo(-0.1 * length, -0.35 * height);
-    patch.cubicTo(0.2 * length, -0.5 * height, 0.4 * length, -0.1 * height, 0.32 * length, 0.25 * height);
-    patch.cubicTo(0.25 * length, 0.6 * height, -0.05 * length, 0.5 * height, -0.15 * length, 0.3 * height);
-    patch.cubicTo(-0.25 * length, 0.1 * height, -0.3 * length, -0.25 * height, -0.1 * length, -0.35 * height);
-    const QPainterPath placed = torsoSpace(pose).map(patch);
-    QRadialGradient earth(placed.boundingRect().center() + QPointF(-1, -1), 5.5);
-    earth.setColorAt(0, QColor(150, 102, 58));
-    earth.setColorAt(1, QColor(106, 68, 36));
-    drawInked(painter, placed, earth, QColor(50, 30, 14), 0.55);
-    // Coarse stitches hold the patch on.
-    const QPen thread(QColor(40, 26, 14), 0.55, Qt::SolidLine, Qt::RoundCap);
+    QTransform place = torso;
+    place.translate(0.08 * length, 0.12 * height);
+    place.rotate(-12);
+    const QPolygonF corners({{-4.2, -3.6}, {4.4, -3.9}, {3.9, 4.0}, {-4.0, 3.6}});
+    const QPainterPath patch = place.map(polygonShape(corners));
+    QLinearGradient earth(place.map(QPointF(0, -4)), place.map(QPointF(0, 4)));
+    earth.setColorAt(0, QColor(156, 104, 58));
+    earth.setColorAt(1, QColor(112, 72, 38));
+    drawInked(painter, patch, earth, QColor(50, 30, 14), 0.55);
+    const QPen thread(QColor(236, 224, 190), 0.6, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(thread);
-    for (int i = 0; i < 9; ++i) {
-        const qreal t = i / 9.0;
-        const QPointF edge = placed.pointAtPercent(t);
-        const qreal angle = placed.angleAtPercent(t) * std::numbers::pi / 180;
-        const QPointF across(std::sin(angle) * 0.9, std::cos(angle) * 0.9);
-        painter.drawLine(edge - across, edge + across);
+    for (int side = 0; side < 4; ++side) {
+        const QPointF from = corners[side];
+        const QPointF to = corners[(side + 1) % 4];
+        const QPointF along = to - from;
+        const QPointF across = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+        for (const qreal t : {0.3, 0.7}) {
+            const QPointF at = from + t * along;
+            painter.drawLine(place.map(at - 1.1 * across), place.map(at + 1.1 * across));
+        }
     }
 }
 

@@ -134,6 +134,7 @@ inline constexpr Rgb kEarPink{232, 164, 170};
 inline constexpr Rgb kBrightPink{250, 128, 170};
 inline constexpr Rgb kMonsterPurple{150, 60, 192};
 inline constexpr Rgb kDarkEar{70, 60, 66};
+inline constexpr Rgb kRottenPink{178, 128, 128};
 inline constexpr Rgb kSteelEar{110, 114, 120};
 inline constexpr Rgb kBlackEye{20, 16, 22};
 inline constexpr Rgb kPaleEye{214, 230, 240};
@@ -179,7 +180,7 @@ inline constexpr std::array<RatLook, 27> kRatLooks{{
     {"omega1a",  "omega1b",  Furry,      Full,  kArmourBlack,   kOrange,      kDarkEar,       kRedEye,     kDarkTail,      kSteelRim, BackSpikes | ArmourBands | SteelSnout | GlowingEye},
     {"monster1", "monster2", Furry,      Full,  kMonsterGreen,  kSaddleGrey,  kMonsterPurple, kMonsterEye, kMonsterPurple, kNoRim,    Fang},
     {"omega2a",  "omega2b",  Plated,     Full,  kSteelGrey,     kNoSaddle,    kSteelEar,      kRedEye,     kSteelGrey,     kNoRim,    PlateSeams | HipJoint | GlowingEye},
-    {"corpse1",  "corpse2",  Furry,      Full,  kZombieGreen,   kNoSaddle,    kDarkEar,       kDeadEye,    kZombieGreen,   kNoRim,    Mottles | BrownPatch},
+    {"corpse1",  "corpse2",  Furry,      Full,  kZombieGreen,   kNoSaddle,    kRottenPink,      kDeadEye,    kZombieGreen,   kNoRim,    Mottles | BrownPatch},
     {"rocket1",  "rocket2",  RocketCar,  Full,  kDriverGrey,    kNoSaddle,    kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
 }};
 // clang-format on
