@@ -190,9 +190,28 @@ void drawSteelSnout(QPainter& painter, const RatLook& look, const RatPose& pose)
     drawInked(painter, snout, steel, QColor(20, 20, 26), 0.6);
 }
 
+// A long fang and a shorter one hang from the upper lip, big enough to read
+// as fangs from across the table.
 void drawFang(QPainter& painter, const RatLook&, const RatPose& pose) {
-    const QPainterPath fang = polygonShape({{81.6, 27.3}, {85.2, 26.2}, {83.8, 31.6}});
-    drawInked(painter, headSpace(pose).map(fang), Qt::white, QColor(30, 60, 30), 0.55);
+    const QTransform head = headSpace(pose);
+    const QColor ink(30, 60, 30);
+    drawInked(painter, head.map(polygonShape({{77.4, 27.8}, {80.6, 27.4}, {79.6, 31.6}})), Qt::white, ink, 0.55);
+    drawInked(painter, head.map(polygonShape({{81.4, 26.6}, {85.6, 25.6}, {84.6, 33.4}})), Qt::white, ink, 0.6);
+}
+
+// The monster's eye: twice a rat's, yellow, with a cat's slit and a heavy
+// brow that slants down to the nose in a scowl.
+void drawSlitEye(QPainter& painter, const RatLook& look, const RatPose& pose) {
+    const QTransform head = headSpace(pose);
+    const QColor ink(24, 60, 20);
+    drawInked(painter, head.map(ellipseShape(kEyeCentre + QPointF(-0.4, 0.2), {3.3, 3.0}, 10)),
+              look.eyes.toColor(), ink, 0.7);
+    painter.fillPath(head.map(ellipseShape(kEyeCentre + QPointF(0.2, 0.3), {0.75, 2.4})), QColor(16, 16, 12));
+    painter.fillPath(head.map(ellipseShape(kEyeCentre + QPointF(-1.4, -1.0), {0.6, 0.6})), Qt::white);
+    QPainterPath brow;
+    brow.moveTo(72.4, 14.4);
+    brow.quadTo(77.0, 14.2, 81.6, 17.8);
+    painter.strokePath(head.map(brow), QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap));
 }
 
 void drawPlateSeams(QPainter& painter, const RatLook& look, const RatPose& pose) {
@@ -318,7 +337,7 @@ struct ExtraDrawing {
     void (*draw)(QPainter&, const RatLook&, const RatPose&);
 };
 
-constexpr std::array<ExtraDrawing, 15> kExtraDrawings{{
+constexpr std::array<ExtraDrawing, 16> kExtraDrawings{{
     {Extra::Glow, ExtraLayer::Halo, drawGlow},
     {Extra::BackSpikes, ExtraLayer::BehindBody, drawBackSpikes},
     {Extra::Mohawk, ExtraLayer::BehindBody, drawMohawk},
@@ -331,6 +350,7 @@ constexpr std::array<ExtraDrawing, 15> kExtraDrawings{{
     {Extra::GlowingEye, ExtraLayer::OnHead, drawGlowingEye},
     {Extra::HipJoint, ExtraLayer::Front, drawHipJoint},
     {Extra::Fang, ExtraLayer::Front, drawFang},
+    {Extra::SlitEye, ExtraLayer::Front, drawSlitEye},
     {Extra::Goggles, ExtraLayer::Front, drawGoggles},
     {Extra::Antenna, ExtraLayer::Front, drawAntenna},
     {Extra::Crown, ExtraLayer::Front, drawCrown},

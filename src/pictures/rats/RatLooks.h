@@ -33,7 +33,8 @@ enum class Extra {
     BackSpikes,  // orange spikes along the back
     ArmourBands, // ringed armour over the body
     SteelSnout,  // a grey snout on a dark head
-    Fang,        // a white fang below the snout
+    Fang,        // two white fangs below the snout
+    SlitEye,     // a big eye with a slit pupil under a heavy brow
     PlateSeams,  // seams and rivets between metal plates
     HipJoint,    // a round joint over the hip
     Mottles,     // blotches of darker and paler green
@@ -178,7 +179,7 @@ inline constexpr std::array<RatLook, 27> kRatLooks{{
     {"ganesh1",  "ganesh2",  Furry,      Full,  kBrightBlueFur, kYellow,      kEarPink,       kBlackEye,   kTailPink,      kNoRim,    Glow | Crown},
     {"shadow1",  "shadow2",  Silhouette, Full,  kShadowGrey,    kNoSaddle,    kShadowGrey,    kShadowGrey, kShadowGrey,    kNoRim,    {}},
     {"omega1a",  "omega1b",  Furry,      Full,  kArmourBlack,   kOrange,      kDarkEar,       kRedEye,     kDarkTail,      kSteelRim, BackSpikes | ArmourBands | SteelSnout | GlowingEye},
-    {"monster1", "monster2", Furry,      Full,  kMonsterGreen,  kSaddleGrey,  kMonsterPurple, kMonsterEye, kMonsterPurple, kNoRim,    Fang},
+    {"monster1", "monster2", Furry,      Full,  kMonsterGreen,  kSaddleGrey,  kMonsterPurple, kMonsterEye, kMonsterPurple, kNoRim,    Fang | SlitEye},
     {"omega2a",  "omega2b",  Plated,     Full,  kSteelGrey,     kNoSaddle,    kSteelEar,      kRedEye,     kSteelGrey,     kNoRim,    PlateSeams | HipJoint | GlowingEye},
     {"corpse1",  "corpse2",  Furry,      Full,  kZombieGreen,   kNoSaddle,    kRottenPink,      kDeadEye,    kZombieGreen,   kNoRim,    Mottles | BrownPatch},
     {"rocket1",  "rocket2",  RocketCar,  Full,  kDriverGrey,    kNoSaddle,    kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
