@@ -41,56 +41,78 @@ void drawCrown(QPainter& painter, const RatLook&, const RatPose& pose) {
     painter.restore();
 }
 
+// The air tank: a steel cylinder lying along the back, with rounded ends, a
+// dark band near each end and a valve on its front.
+void drawAirTank(QPainter& painter, const RatPose& pose) {
+    const QTransform torso = torsoSpace(pose);
+    const qreal length = pose.torsoRadii.width();
+    const qreal top = -pose.torsoRadii.height() - 3.4;
+    const QRectF barrel(-0.52 * length, top, 0.6 * length, 4.6);
+    QPainterPath tank;
+    tank.addRoundedRect(barrel, 2.3, 2.3);
+    QLinearGradient metal(0, barrel.top(), 0, barrel.bottom());
+    metal.setColorAt(0, QColor(250, 250, 252));
+    metal.setColorAt(0.35, QColor(206, 210, 218));
+    metal.setColorAt(1, QColor(118, 122, 134));
+    // The gradient is laid out in the torso's space, as the tank is, so it runs
+    // from the tank's top to its foot whatever the tilt.
+    QBrush sheen(metal);
+    sheen.setTransform(torso);
+    const QColor ink(44, 46, 56);
+    drawInked(painter, torso.map(QPainterPath(tank)), sheen, ink, 0.7);
+    painter.save();
+    painter.setClipPath(torso.map(tank));
+    for (const qreal x : {barrel.left() + 2.2, barrel.right() - 2.6}) {
+        QPainterPath band;
+        band.addRect(QRectF(x, barrel.top(), 1.0, barrel.height()));
+        painter.fillPath(torso.map(band), QColor(200, 40, 36));
+    }
+    painter.restore();
+    const QPointF valve = torso.map(QPointF(barrel.right() - 0.2, barrel.top() + 1.6));
+    drawInked(painter, ellipseShape(valve, {1.1, 1.1}), QColor(60, 62, 72), ink, 0.4);
+}
+
+// A flight harness: a strap from the tank over the shoulder to a buckle on
+// the chest and on round under it, and a belt round the waist, all curving
+// round the body as straps do.
 void drawHarness(QPainter& painter, const RatLook& look, const RatPose& pose) {
     const QTransform torso = torsoSpace(pose);
     const qreal length = pose.torsoRadii.width();
     const qreal height = pose.torsoRadii.height();
     const QColor strap(250, 206, 24);
-    const QColor strapInk(120, 84, 0);
+    const QColor strapInk(110, 76, 0);
+    const QPointF buckle = torso.map(QPointF(0.78 * length, 0.3 * height));
 
-    // The air pack rides high on the back, held by the straps.
-    QPainterPath pack;
-    pack.addRoundedRect(QRectF(-0.5 * length, -height - 3.6, 0.56 * length, 5.0), 1.6, 1.6);
-    QLinearGradient metal(0, -height - 3.6, 0, -height + 1.4);
-    metal.setColorAt(0, QColor(236, 238, 242));
-    metal.setColorAt(1, QColor(150, 154, 164));
-    // The gradient is laid out in the torso's space, as the pack is, so it runs
-    // from the pack's top to its foot whatever the tilt.
-    QBrush sheen(metal);
-    sheen.setTransform(torso);
-    drawInked(painter, torso.map(pack), sheen, QColor(50, 52, 60), 0.7);
-
-    const QPainterPath body = bodyOutline(look, pose);
-    QPainterPath girth;
-    girth.addRect(QRectF(-0.12 * length, -height - 1, 2.6, 2 * height + 2));
-    QPainterPath belt;
-    belt.addRect(QRectF(-length, 0.12 * height, 1.7 * length, 2.4));
-    QPainterPath chestStrap;
-    chestStrap.moveTo(0.55 * length, -height);
-    chestStrap.lineTo(0.55 * length + 2.6, -height);
-    chestStrap.lineTo(0.95 * length + 2.6, height);
-    chestStrap.lineTo(0.95 * length, height);
-    chestStrap.closeSubpath();
-    for (const QPainterPath& band : {girth, belt, chestStrap})
-        drawInked(painter, clippedTo(torso.map(band), body), strap, strapInk, 0.5);
-    const QPointF buckle = torso.map(QPointF(-0.12 * length + 1.3, 0.12 * height + 1.2));
-    drawInked(painter, ellipseShape(buckle, {1.5, 1.5}), QColor(200, 204, 212), QColor(50, 52, 60), 0.5);
+    QPainterPath straps;
+    straps.moveTo(torso.map(QPointF(0.02 * length, -height - 0.5)));
+    straps.quadTo(torso.map(QPointF(0.62 * length, -0.95 * height)), buckle);
+    straps.moveTo(torso.map(QPointF(-0.3 * length, -height - 0.5)));
+    straps.quadTo(torso.map(QPointF(-0.16 * length, 0.1 * height)), torso.map(QPointF(-0.4 * length, height + 1)));
+    straps.moveTo(buckle);
+    straps.quadTo(torso.map(QPointF(0.86 * length, 0.75 * height)), torso.map(QPointF(0.7 * length, height + 1)));
+    painter.save();
+    painter.setClipPath(bodyOutline(look, pose));
+    painter.strokePath(straps, QPen(strapInk, 3.6, Qt::SolidLine, Qt::FlatCap));
+    painter.strokePath(straps, QPen(strap, 2.4, Qt::SolidLine, Qt::FlatCap));
+    painter.restore();
+    drawInked(painter, ellipseShape(buckle, {1.7, 1.7}), QColor(214, 218, 226), QColor(50, 52, 60), 0.6);
+    painter.fillPath(ellipseShape(buckle, {0.7, 0.7}), QColor(90, 94, 104));
+    drawAirTank(painter, pose);
 }
 
+// Flying goggles pushed up on the forehead, above the rat's own eye: a thick
+// dark frame round a small pale lens, on a strap round the head.
 void drawGoggles(QPainter& painter, const RatLook&, const RatPose& pose) {
     const QTransform head = headSpace(pose);
+    constexpr QPointF kLens{78.2, 13.6};
     QPainterPath strap;
-    strap.moveTo(74.6, 17.2);
-    strap.quadTo(69.0, 15.6, 63.0, 17.8);
-    painter.strokePath(head.map(strap), QPen(QColor(40, 40, 48), 1.6, Qt::SolidLine, Qt::RoundCap));
-    const QPainterPath lens = head.map(ellipseShape(kEyeCentre, {3.1, 3.1}));
-    painter.strokePath(lens, QPen(QColor(40, 40, 48), 2.4));
-    painter.strokePath(lens, QPen(QColor(170, 174, 184), 0.9));
-    painter.fillPath(lens, QColor(130, 210, 240, 120));
-    QPainterPath glint;
-    glint.moveTo(kEyeCentre + QPointF(-1.4, -1.6));
-    glint.quadTo(kEyeCentre + QPointF(0.2, -2.4), kEyeCentre + QPointF(1.6, -1.4));
-    painter.strokePath(head.map(glint), QPen(QColor(255, 255, 255, 220), 0.7, Qt::SolidLine, Qt::RoundCap));
+    strap.moveTo(kLens);
+    strap.quadTo(70.0, 13.4, 62.4, 18.0);
+    painter.strokePath(head.map(strap), QPen(QColor(40, 40, 48), 1.8, Qt::SolidLine, Qt::RoundCap));
+    const QPainterPath lens = head.map(ellipseShape(kLens, {2.5, 2.2}, -15));
+    painter.strokePath(lens, QPen(QColor(30, 30, 36), 2.0));
+    painter.fillPath(lens, QColor(120, 200, 232));
+    painter.fillPath(head.map(ellipseShape(kLens + QPointF(-0.7, -0.6), {0.8, 0.6})), Qt::white);
 }
 
 void drawAntenna(QPainter& painter, const RatLook&, const RatPose& pose) {
