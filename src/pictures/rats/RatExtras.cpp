@@ -265,17 +265,24 @@ void drawPlateSeams(QPainter& painter, const RatLook& look, const RatPose& pose)
     }
 }
 
+// A round joint over the hip: a steel disc ringed with bolts round a dark
+// hub with a hexagonal nut, so nothing in it can be taken for an eye.
 void drawHipJoint(QPainter& painter, const RatLook&, const RatPose& pose) {
     const QPointF hub = pose.haunchCentre + QPointF(0.5, 0.5);
     QRadialGradient disc(hub + QPointF(-1.2, -1.2), 5.2);
     disc.setColorAt(0, QColor(226, 228, 234));
     disc.setColorAt(1, QColor(100, 104, 112));
     drawInked(painter, ellipseShape(hub, {4.4, 4.4}), disc, QColor(30, 32, 38), 0.7);
-    painter.strokePath(ellipseShape(hub, {2.7, 2.7}), QPen(QColor(70, 72, 80), 0.6));
-    drawInked(painter, ellipseShape(hub, {1.3, 1.3}), QColor(200, 40, 36), QColor(40, 10, 10), 0.45);
+    QPolygonF nut;
     for (int i = 0; i < 6; ++i) {
-        const qreal a = i * std::numbers::pi / 3 + 0.3;
-        painter.fillPath(ellipseShape(hub + 3.55 * QPointF(std::cos(a), std::sin(a)), {0.38, 0.38}),
+        const qreal a = i * std::numbers::pi / 3;
+        nut << hub + 1.9 * QPointF(std::cos(a), std::sin(a));
+    }
+    drawInked(painter, polygonShape(nut), QColor(84, 88, 98), QColor(30, 32, 38), 0.5);
+    painter.fillPath(ellipseShape(hub + QPointF(-0.5, -0.5), {0.6, 0.6}), QColor(200, 204, 212));
+    for (int i = 0; i < 6; ++i) {
+        const qreal a = i * std::numbers::pi / 3 + 0.5;
+        painter.fillPath(ellipseShape(hub + 3.3 * QPointF(std::cos(a), std::sin(a)), {0.45, 0.45}),
                          QColor(50, 52, 60));
     }
 }
