@@ -157,25 +157,27 @@ void drawBackSpikes(QPainter& painter, const RatLook&, const RatPose& pose) {
     fire.setColorAt(0, QColor(255, 214, 80));
     fire.setColorAt(0.5, QColor(255, 150, 26));
     fire.setColorAt(1, QColor(240, 112, 10));
-    // A few big spikes, each leaning back like a fin: three over the rump
+    // A few big spikes, each leaning back like a horn: three over the rump
     // behind the saddle and two over the shoulders in front of it, so the
-    // saddle hides none of them and each is large enough to read as orange.
+    // saddle hides none of them and each is broad and tall enough to read as
+    // a spike at a glance.
     struct Spike {
         qreal angle; // degrees round the torso, 270 at the top of the back
         qreal height;
     };
-    constexpr std::array<Spike, 5> kSpikes{{{196, 4.6}, {212, 6.2}, {229, 6.8}, {302, 6.4}, {320, 5.0}}};
-    const qreal spread = 9 * std::numbers::pi / 180;
+    constexpr std::array<Spike, 5> kSpikes{{{190, 6.0}, {206, 7.8}, {222, 8.4}, {312, 8.2}, {332, 6.4}}};
     for (const Spike& spike : kSpikes) {
         const qreal a = spike.angle * std::numbers::pi / 180;
-        const auto onBack = [&](qreal angle, qreal inset) {
-            return QPointF((rx - inset) * std::cos(angle), (ry - inset) * std::sin(angle));
+        const auto onBack = [&](qreal inset) {
+            return QPointF((rx - inset) * std::cos(a), (ry - inset) * std::sin(a));
         };
         const QPointF normal =
             QPointF(std::cos(a) / rx, std::sin(a) / ry) / std::hypot(std::cos(a) / rx, std::sin(a) / ry);
-        const QPointF tip = onBack(a, 0) + spike.height * normal + QPointF(-2.4, 0);
-        const QPainterPath fin = polygonShape({onBack(a - spread, 1.5), tip, onBack(a + spread, 1.5)});
-        drawInked(painter, torso.map(fin), fire, QColor(120, 46, 0), 0.55);
+        const QPointF along(-normal.y(), normal.x());
+        const QPointF base = onBack(1.3);
+        const QPointF tip = onBack(0) + spike.height * normal + QPointF(-2.0, 0);
+        const QPainterPath spikeShape = polygonShape({base - 2.6 * along, tip, base + 2.6 * along});
+        drawInked(painter, torso.map(spikeShape), fire, QColor(120, 46, 0), 0.6);
     }
 }
 
@@ -183,18 +185,23 @@ void drawArmourBands(QPainter& painter, const RatLook& look, const RatPose& pose
     const QTransform torso = torsoSpace(pose);
     const qreal length = pose.torsoRadii.width();
     const qreal height = pose.torsoRadii.height();
+    const QColor plate(74, 78, 96);
+    const QColor lit(150, 154, 176);
     painter.save();
     painter.setClipPath(bodyOutline(look, pose));
-    for (const qreal x : {-0.55, -0.15, 0.25, 0.62}) {
-        QPainterPath seam;
-        seam.moveTo(x * length + 1.2, -height - 1);
-        seam.quadTo(x * length - 1.6, 0, x * length + 1.2, height + 1);
-        painter.strokePath(torso.map(seam), QPen(QColor(8, 8, 12), 1.2));
-        painter.strokePath(torso.map(seam).translated(0.9, 0), QPen(QColor(120, 122, 140, 170), 0.6));
+    for (const qreal x : {-0.62, -0.2, 0.22, 0.62}) {
+        QPainterPath band;
+        band.moveTo(x * length + 1.2, -height - 1);
+        band.quadTo(x * length - 1.6, 0, x * length + 1.2, height + 1);
+        const QPainterPath placed = torso.map(band);
+        painter.strokePath(placed, QPen(QColor(8, 8, 12), 3.4));
+        painter.strokePath(placed, QPen(plate, 2.2));
+        painter.strokePath(placed.translated(0.7, 0), QPen(lit, 0.6));
     }
     QPainterPath thighPlate;
     thighPlate.addEllipse(pose.haunchCentre, pose.haunchRadii.width() - 2.4, pose.haunchRadii.height() - 2.4);
-    painter.strokePath(thighPlate, QPen(QColor(120, 122, 140, 170), 0.7));
+    painter.strokePath(thighPlate, QPen(QColor(8, 8, 12), 2.0));
+    painter.strokePath(thighPlate, QPen(plate, 1.0));
     painter.restore();
 }
 
@@ -368,9 +375,9 @@ struct ExtraDrawing {
 
 constexpr std::array<ExtraDrawing, 16> kExtraDrawings{{
     {Extra::Glow, ExtraLayer::Halo, drawGlow},
-    {Extra::BackSpikes, ExtraLayer::BehindBody, drawBackSpikes},
-    {Extra::Mohawk, ExtraLayer::BehindBody, drawMohawk},
+        {Extra::Mohawk, ExtraLayer::BehindBody, drawMohawk},
     {Extra::ArmourBands, ExtraLayer::OnBody, drawArmourBands},
+    {Extra::BackSpikes, ExtraLayer::OnBody, drawBackSpikes},
     {Extra::PlateSeams, ExtraLayer::OnBody, drawPlateSeams},
     {Extra::Mottles, ExtraLayer::OnBody, drawMottles},
     {Extra::BrownPatch, ExtraLayer::OnBody, drawBrownPatch},
