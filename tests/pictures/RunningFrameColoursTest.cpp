@@ -135,8 +135,8 @@ const std::array kSamples{
 };
 
 int channelDistance(const QColor& a, const QColor& b) {
-    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                     std::abs(a.blue() - b.blue())});
+    return std::max(
+        {std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
 TEST(RunningFrameColours, EachKindShowsItsDescribedColoursWhereItsLookPutsThem) {
@@ -161,7 +161,8 @@ QRect drawnArea(const QImage& image) {
 
 // The smaller kinds are the same rat at four fifths, paws on the same ground.
 TEST(RunningFrameColours, TheSmallerKindsAreFourFifthsOfAFullSizeRat) {
-    for (const auto& [small, full] : {std::pair{"m1a", "r1a"}, std::pair{"m2b", "r1b"}, std::pair{"m3a", "r3a"}}) {
+    for (const auto& [small, full] :
+         {std::pair{"m1a", "r1a"}, std::pair{"m2b", "r1b"}, std::pair{"m3a", "r3a"}}) {
         const QRect smallArea = drawnArea(atRaceSize(small));
         const QRect fullArea = drawnArea(atRaceSize(full));
         SCOPED_TRACE(std::string(small) + " beside " + full);

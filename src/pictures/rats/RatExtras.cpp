@@ -87,9 +87,11 @@ void drawHarness(QPainter& painter, const RatLook& look, const RatPose& pose) {
     straps.moveTo(torso.map(QPointF(0.02 * length, -height - 0.5)));
     straps.quadTo(torso.map(QPointF(0.62 * length, -0.95 * height)), buckle);
     straps.moveTo(torso.map(QPointF(-0.3 * length, -height - 0.5)));
-    straps.quadTo(torso.map(QPointF(-0.16 * length, 0.1 * height)), torso.map(QPointF(-0.4 * length, height + 1)));
+    straps.quadTo(torso.map(QPointF(-0.16 * length, 0.1 * height)),
+                  torso.map(QPointF(-0.4 * length, height + 1)));
     straps.moveTo(buckle);
-    straps.quadTo(torso.map(QPointF(0.86 * length, 0.75 * height)), torso.map(QPointF(0.7 * length, height + 1)));
+    straps.quadTo(torso.map(QPointF(0.86 * length, 0.75 * height)),
+                  torso.map(QPointF(0.7 * length, height + 1)));
     painter.save();
     painter.setClipPath(bodyOutline(look, pose));
     painter.strokePath(straps, QPen(strapInk, 3.6, Qt::SolidLine, Qt::FlatCap));
@@ -224,8 +226,10 @@ void drawSteelSnout(QPainter& painter, const RatLook& look, const RatPose& pose)
 void drawFang(QPainter& painter, const RatLook&, const RatPose& pose) {
     const QTransform head = headSpace(pose);
     const QColor ink(30, 60, 30);
-    drawInked(painter, head.map(polygonShape({{77.4, 27.8}, {80.6, 27.4}, {79.6, 31.6}})), Qt::white, ink, 0.55);
-    drawInked(painter, head.map(polygonShape({{81.4, 26.6}, {85.6, 25.6}, {84.6, 33.4}})), Qt::white, ink, 0.6);
+    drawInked(painter, head.map(polygonShape({{77.4, 27.8}, {80.6, 27.4}, {79.6, 31.6}})), Qt::white, ink,
+              0.55);
+    drawInked(painter, head.map(polygonShape({{81.4, 26.6}, {85.6, 25.6}, {84.6, 33.4}})), Qt::white, ink,
+              0.6);
 }
 
 // The monster's eye: twice a rat's, yellow, with a cat's slit and a heavy
@@ -375,7 +379,7 @@ struct ExtraDrawing {
 
 constexpr std::array<ExtraDrawing, 16> kExtraDrawings{{
     {Extra::Glow, ExtraLayer::Halo, drawGlow},
-        {Extra::Mohawk, ExtraLayer::BehindBody, drawMohawk},
+    {Extra::Mohawk, ExtraLayer::BehindBody, drawMohawk},
     {Extra::ArmourBands, ExtraLayer::OnBody, drawArmourBands},
     {Extra::BackSpikes, ExtraLayer::OnBody, drawBackSpikes},
     {Extra::PlateSeams, ExtraLayer::OnBody, drawPlateSeams},

@@ -71,7 +71,8 @@ QPainterPath seatShape(const RatPose& pose) {
     const qreal length = pose.torsoRadii.width();
     QPainterPath seat;
     seat.moveTo(onBack(pose, kSeatRear * length, -2.0));
-    seat.quadTo(onBack(pose, (kSeatRear - 0.05) * length, 0.4), onBack(pose, (kSeatRear + 0.02) * length, 1.1));
+    seat.quadTo(onBack(pose, (kSeatRear - 0.05) * length, 0.4),
+                onBack(pose, (kSeatRear + 0.02) * length, 1.1));
     seat.quadTo(onBack(pose, -0.08 * length, 0.1), onBack(pose, kSeatFront * length, 0.8));
     seat.quadTo(onBack(pose, (kSeatFront + 0.04) * length, -0.4), onBack(pose, kSeatFront * length, -1.8));
     alongBack(seat, pose, kSeatFront, kSeatRear, -2.0);

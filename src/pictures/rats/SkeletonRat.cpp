@@ -133,10 +133,11 @@ void drawSkull(QPainter& painter, const RatPose& pose, const QColor& bone) {
     drawInked(painter, head.map(jawShape()), shadowedBone, kBoneInk, kBoneEdge);
     // The mouth between the jaws is dark, and the upper teeth stand in it, a
     // pixel apart, so they read as teeth and not as a stripe.
-    painter.fillPath(head.map(polygonShape({{73.0, 24.2}, {88.0, 24.0}, {86.4, 27.0}, {73.0, 27.2}})), kHollow);
+    painter.fillPath(head.map(polygonShape({{73.0, 24.2}, {88.0, 24.0}, {86.4, 27.0}, {73.0, 27.2}})),
+                     kHollow);
     for (qreal x = 74.2; x < 86.5; x += 2.1)
-        painter.fillPath(head.map(polygonShape({{x, 24.0}, {x + 1.3, 24.0}, {x + 1.0, 26.4}, {x + 0.3, 26.4}})),
-                         bone);
+        painter.fillPath(
+            head.map(polygonShape({{x, 24.0}, {x + 1.3, 24.0}, {x + 1.0, 26.4}, {x + 0.3, 26.4}})), bone);
     QLinearGradient shade(0, 12, 0, 26);
     shade.setColorAt(0, bone.lighter(104));
     shade.setColorAt(1, shadowedBone);
