@@ -52,6 +52,9 @@ void drawLegBones(QPainter& painter, const LegPose& leg, const QColor& bone, qre
 // The tail is one tapering bone, thinner than the spine it hangs from, with
 // notches at a few joints so it still reads as vertebrae.
 void drawTailBones(QPainter& painter, const RatPose& pose, const QColor& bone) {
+    // The tail's root runs into the pelvis, which is drawn over it, so the
+    // tail stays joined to the spine in both poses.
+    drawBone(painter, pose.haunchCentre, pose.tail[0], 2.0, bone);
     drawInked(painter, taperedCurve(pose.tail, 1.0, 0.5, 12), bone, kBoneInk, kBoneEdge);
     const QPen notch(kBoneInk, 0.7, Qt::SolidLine, Qt::RoundCap);
     for (const qreal t : {0.2, 0.4, 0.6, 0.8}) {
