@@ -26,8 +26,8 @@ enum class RatSize { Full, Small };
 enum class Extra {
     Glow,        // a pale yellow halo around the whole rat
     Crown,       // a small yellow crown between the ears
-    Harness,     // yellow straps in place of a saddle
-    Goggles,     // a round lens over the eye with a strap
+    Harness,     // yellow straps holding an air tank, in place of a saddle
+    Goggles,     // flying goggles pushed up on the forehead
     Antenna,     // a stalk on the head with a green tip
     Mohawk,      // a purple crest along the skull
     BackSpikes,  // orange spikes along the back
