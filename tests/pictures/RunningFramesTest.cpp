@@ -147,22 +147,19 @@ TEST(RunningFrames, NoTwoFramesLookTheSame) {
 // The rocket car does not gallop: its driver and body stay put, while the
 // flames behind its exhaust, the beacon on its fin and the spokes of both
 // wheels change from frame to frame, so it shows motion at race size.
-TEST(RunningFrames, RocketFramesMoveOnlyTheFlamesTheBeaconAndTheWheels) {
+TEST(RunningFrames, RocketFramesDifferVisiblyInTheFlamesAndNowhereElse) {
     const QImage first = frame("rocket1");
     const QImage second = frame("rocket2");
-    const auto differing = [&](const QRect& area) {
-        int count = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                count += first.pixel(x, y) != second.pixel(x, y) ? 1 : 0;
-        return count;
-    };
-    EXPECT_EQ(differing(QRect(30, 0, 64, 31)), 0) << "the driver or the body moved";
-    constexpr int kVisibly = 12;
-    for (const auto& [part, area] :
-         {std::pair{"flames", QRect(0, 22, 11, 16)}, std::pair{"beacon", QRect(9, 5, 13, 10)},
-          std::pair{"rear wheel", QRect(23, 34, 6, 6)}, std::pair{"front wheel", QRect(69, 33, 6, 6)}})
-        EXPECT_GE(differing(area), kVisibly) << part;
+    // The jets and the balls of fire they spit lie behind the car's nozzles.
+    const QRect flames(0, 20, 12, 20);
+    int inFlames = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            if (first.pixel(x, y) != second.pixel(x, y))
+                ++(flames.contains(x, y) ? inFlames : elsewhere);
+    EXPECT_EQ(elsewhere, 0) << "the driver, the car, its beacon or its wheels changed";
+    EXPECT_GE(inFlames, 60) << "the flames should change visibly";
 }
 
 TEST(PlaceholderPortrait, IsADifferentPictureFromTheRatItShows) {

@@ -72,9 +72,9 @@ QPainterPath carBody() {
     return body;
 }
 
-// A tyre round a silver hub with three spokes; `turn` is the spokes' angle,
-// which moves on from frame to frame as the wheel rolls.
-void drawWheel(QPainter& painter, QPointF hub, qreal turn) {
+// A tyre round a silver hub with three spokes.
+void drawWheel(QPainter& painter, QPointF hub) {
+    constexpr qreal turn = -90;
     drawInked(painter, ellipseShape(hub, {4.3, 4.3}), QColor(40, 40, 44), QColor(10, 10, 12), 0.6);
     drawInked(painter, ellipseShape(hub, {2.5, 2.5}), QColor(196, 200, 208), QColor(60, 62, 70), 0.4);
     const QPen spoke(QColor(50, 52, 60), 0.9, Qt::SolidLine, Qt::RoundCap);
@@ -126,28 +126,22 @@ void drawDriver(QPainter& painter, const RatLook& look) {
     drawInked(painter, ellipseShape({60.0, 21.3}, {1.3, 1.1}), colours.tail, colours.tailInk, 0.5);
 }
 
-// The beacon on the fin flashes: lit, it glows and throws rays; dark, it is
-// a dull red lamp.
-void drawBeacon(QPainter& painter, bool lit) {
+// The red beacon on the fin, lit: it glows and throws rays.
+void drawBeacon(QPainter& painter) {
     const QPointF beacon(15.6, 11.6);
-    if (lit) {
-        QRadialGradient light(beacon, 6.0);
-        light.setColorAt(0, QColor(255, 60, 40, 190));
-        light.setColorAt(1, QColor(255, 60, 40, 0));
-        painter.fillPath(ellipseShape(beacon, {6.0, 6.0}), light);
-        painter.setPen(QPen(QColor(255, 70, 40), 0.9, Qt::SolidLine, Qt::RoundCap));
-        for (const QPointF ray : {QPointF(-1, -0.9), QPointF(0, -1), QPointF(1, -0.9), QPointF(1.2, 0.1)})
-            painter.drawLine(beacon + 3.2 * ray, beacon + 5.4 * ray);
-        drawInked(painter, ellipseShape(beacon, {2.3, 2.0}), QColor(255, 40, 30), QColor(90, 0, 0), 0.6);
-        painter.fillPath(ellipseShape(beacon + QPointF(-0.7, -0.6), {0.8, 0.6}), QColor(255, 236, 226));
-        return;
-    }
-    drawInked(painter, ellipseShape(beacon, {2.3, 2.0}), QColor(128, 24, 24), QColor(70, 0, 0), 0.6);
-    painter.fillPath(ellipseShape(beacon + QPointF(-0.7, -0.6), {0.6, 0.4}), QColor(200, 120, 116));
+    QRadialGradient light(beacon, 6.0);
+    light.setColorAt(0, QColor(255, 60, 40, 190));
+    light.setColorAt(1, QColor(255, 60, 40, 0));
+    painter.fillPath(ellipseShape(beacon, {6.0, 6.0}), light);
+    painter.setPen(QPen(QColor(255, 70, 40), 0.9, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF ray : {QPointF(-1, -0.9), QPointF(0, -1), QPointF(1, -0.9), QPointF(1.2, 0.1)})
+        painter.drawLine(beacon + 3.2 * ray, beacon + 5.4 * ray);
+    drawInked(painter, ellipseShape(beacon, {2.3, 2.0}), QColor(255, 40, 30), QColor(90, 0, 0), 0.6);
+    painter.fillPath(ellipseShape(beacon + QPointF(-0.7, -0.6), {0.8, 0.6}), QColor(255, 236, 226));
 }
 
-void drawCar(QPainter& painter, Stride stride) {
-    const bool first = stride == Stride::Stretched;
+// The car is the same in both frames: only its flames change.
+void drawCar(QPainter& painter) {
     // The fin and its beacon stand behind the body.
     QPainterPath fin;
     fin.moveTo(15.0, 25.0);
@@ -156,7 +150,7 @@ void drawCar(QPainter& painter, Stride stride) {
     fin.lineTo(26.0, 25.0);
     fin.closeSubpath();
     drawInked(painter, fin, QColor(216, 40, 40), kCarInk, 0.7);
-    drawBeacon(painter, first);
+    drawBeacon(painter);
 
     // One exhaust block holds both nozzles, so nothing of the flames' roots
     // shows between them.
@@ -183,9 +177,8 @@ void drawCar(QPainter& painter, Stride stride) {
     screen.closeSubpath();
     drawInked(painter, screen, QColor(190, 230, 250, 170), kCarInk, 0.5);
 
-    const qreal turn = first ? -90 : -30;
-    drawWheel(painter, {26.0, 36.8}, turn);
-    drawWheel(painter, {72.0, 36.4}, turn);
+    drawWheel(painter, {26.0, 36.8});
+    drawWheel(painter, {72.0, 36.4});
 }
 
 } // namespace
@@ -201,7 +194,7 @@ void drawRocketCar(QPainter& painter, const RatLook& look, Stride stride) {
         }
     }
     drawDriver(painter, look);
-    drawCar(painter, stride);
+    drawCar(painter);
 }
 
 } // namespace wdx
