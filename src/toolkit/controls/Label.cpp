@@ -35,11 +35,11 @@ void Label::paint(QPainter& painter, const QRectF& painted) const {
     const QRectF area = snapToDevicePixels(painter, box());
     if (m_look.ground == Ground::Opaque)
         painter.fillRect(area, m_look.back.toColor());
-    const bool bordered = m_look.frame == Frame::Border;
+    const qreal frame = m_look.frame == Frame::Border ? snapWidth(painter, 1) : 0;
     if (!m_text.isEmpty())
-        drawText(painter, bordered ? area.adjusted(1, 1, -1, -1) : area, m_text);
-    if (bordered)
-        drawPixelFrame(painter, area, 1, Qt::black, painted);
+        drawText(painter, area.adjusted(frame, frame, -frame, -frame), m_text);
+    if (frame > 0)
+        drawPixelFrame(painter, area, frame, Qt::black, painted);
 }
 
 // The text wraps at the width its box has in the layout, not at the width the
