@@ -65,6 +65,35 @@ TEST(BorderWidths, EveryFrameOfTheMainWindowHasOneWidthOnAllItsSidesAtEveryZoom)
     }
 }
 
+// The black run across the middle of a line painted on its own.
+int lineWidth(const PaintedAlone& painted, bool horizontal) {
+    const QImage& image = painted.image;
+    int width = 0;
+    for (int i = 0; i < (horizontal ? image.height() : image.width()); ++i) {
+        const QPoint at = horizontal ? QPoint(image.width() / 2, i) : QPoint(i, image.height() / 2);
+        width += image.pixelColor(at) == Qt::black ? 1 : 0;
+    }
+    return width;
+}
+
+// The lane lines and the line-up panel's rows are drawn four pixels wide; at
+// every zoom they come to one width, as the frames do.
+TEST(BorderWidths, EverySolidLineOfOneWidthComesToOneWidthAtEveryZoom) {
+    LoneControls lone;
+    for (const View& view : everyView()) {
+        std::map<int, std::pair<int, std::string>> widths;
+        for (const ControlSpec& spec : mainLayout()) {
+            if (spec.kind != Kind::Line || (spec.flags & look::Dotted) != 0)
+                continue;
+            const int width = lineWidth(PaintedAlone(*lone.build(spec), view), spec.top == spec.y2);
+            const auto [first, added] = widths.try_emplace(spec.lineWidth, width, spec.name);
+            EXPECT_EQ(width, first->second.first)
+                << spec.name << " against " << first->second.second << " at " << view.name << ": " << width
+                << " and " << first->second.first << " device pixels";
+        }
+    }
+}
+
 // Where a line of device pixels across a side of a panel, from outside in,
 // leaves the panel's black border.
 struct Crossing {
