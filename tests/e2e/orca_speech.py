@@ -1,0 +1,140 @@
+"""Debian's Orca screen reader beside the game in a private session: its own
+home and XDG folders, a speech server of its own that speaks into a null sound
+device, and Orca's debug log read line by line as Orca writes it, for the
+words it speaks."""
+
+import os
+import pty
+import re
+import shutil
+import subprocess
+import threading
+import tty
+
+from xsession import SessionError
+
+TOOLS = ("orca", "speech-dispatcher")
+SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=.*|\s*)$")
+
+
+def missing_tools():
+    return [tool for tool in TOOLS if shutil.which(tool) is None]
+
+
+def private_home(session, root):
+    """Points the session's environment at a home and XDG folders under
+    `root`, so neither Orca nor the speech server reads or writes the user's."""
+    home = os.path.join(root, "home")
+    folders = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+               "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+               "XDG_CACHE_HOME": os.path.join(home, ".cache"), "XDG_RUNTIME_DIR": os.path.join(root, "run")}
+    for name, folder in folders.items():
+        os.makedirs(folder, mode=0o700, exist_ok=True)
+        session.env[name] = folder
+    # Settings Orca changes stay in memory, not in a dconf database of the user's.
+    session.env["GSETTINGS_BACKEND"] = "memory"
+    return folders
+
+
+def start_speech(session, folders):
+    """Starts a speech server for the session on its default socket, where
+    Orca finds it. Its sound goes to ALSA's null device: with no sound device
+    at all the server wedges after a few utterances and Orca with it."""
+    config = os.path.join(folders["XDG_CONFIG_HOME"], "speech-dispatcher")
+    shutil.copytree("/etc/speech-dispatcher", config, dirs_exist_ok=True)
+    with open(os.path.join(config, "speechd.conf"), "a") as conf:
+        conf.write('\nAudioOutputMethod "alsa"\n')
+    with open(os.path.join(folders["HOME"], ".asoundrc"), "w") as asound:
+        asound.write("pcm.!default { type null }\n")
+    socket = os.path.join(folders["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    session.processes.append(session.spawn("speech-dispatcher", "--run-single", "--timeout", "0",
+                                            "--config-dir", config))
+    session.wait_for(lambda: os.path.exists(socket), 60, "the speech server's socket")
+
+
+class Orca:
+    """Orca running in `session`, its debug log kept in `log_path`. The log is
+    a terminal, so that Orca writes it a line at a time rather than a block at
+    a time, and a thread reads every line as it comes."""
+
+    def __init__(self, session, log_path):
+        self.session = session
+        self.log_path = log_path
+        self.lines = []
+        self.spoken = []
+        self.lock = threading.Condition()
+        self.process = None
+
+    def __enter__(self):
+        master, slave = pty.openpty()
+        tty.setraw(slave)
+        self.log = open(self.log_path, "w")
+        self.reader = threading.Thread(target=self.read, args=(master,), daemon=True)
+        self.reader.start()
+        # Never with --replace, which would end every Orca of this user on the machine.
+        self.process = subprocess.Popen(["orca", "--debug-file", f"/proc/self/fd/{slave}"], env=self.session.env,
+                                        pass_fds=(slave,), stdout=self.log, stderr=subprocess.STDOUT)
+        os.close(slave)
+        self.wait_line(lambda line: "ORCA: Startup complete notification made" in line, 60,
+                       "Orca to start")
+        return self
+
+    def __exit__(self, *_):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.reader.join(10)
+        self.log.close()
+
+    def read(self, master):
+        with os.fdopen(master, "rb", buffering=0) as source:
+            pending = b""
+            while True:
+                try:
+                    chunk = source.read(65536)
+                except OSError:
+                    break
+                if not chunk:
+                    break
+                pending += chunk
+                *complete, pending = pending.split(b"\n")
+                with self.lock:
+                    for raw in complete:
+                        line = raw.decode("utf-8", "replace").rstrip("\r")
+                        self.lines.append(line)
+                        self.log.write(line + "\n")
+                        found = SPEECH.match(line)
+                        if found:
+                            self.spoken.append(found.group(1))
+                    self.log.flush()
+                    self.lock.notify_all()
+
+    def wait_line(self, test, seconds, what):
+        """Waits for a line of the whole log that passes `test`."""
+        with self.lock:
+            if not self.lock.wait_for(lambda: any(test(line) for line in self.lines), seconds):
+                raise SessionError(f"gave up after {seconds} s waiting for {what}")
+
+    def mark(self):
+        """Where the speech so far ends, to wait only for what comes after."""
+        with self.lock:
+            return len(self.spoken)
+
+    def since(self, mark):
+        with self.lock:
+            return list(self.spoken[mark:])
+
+    def wait_speech(self, test, since, seconds, what):
+        """The first utterance after `since` that passes `test`; a test given
+        as a string matches an utterance that contains it."""
+        check = (lambda text: test in text) if isinstance(test, str) else test
+        with self.lock:
+            found = self.lock.wait_for(lambda: next((s for s in self.spoken[since:] if check(s)), None), seconds)
+            if found is None:
+                heard = " | ".join(self.spoken[since:]) or "nothing"
+                raise SessionError(f"gave up after {seconds} s waiting for Orca to say {what}; it said: {heard}")
+            return found
