@@ -14,7 +14,9 @@ import tty
 from xsession import SessionError
 
 TOOLS = ("orca", "speech-dispatcher")
-SPEECH = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=.*|\s*)$")
+# "12:00:00.000 - SPEECH OUTPUT: 'text' {voice}": the voice, when given, holds
+# no braces of its own.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?\s*$")
 
 
 def missing_tools():
@@ -107,7 +109,7 @@ class Orca:
                         line = raw.decode("utf-8", "replace").rstrip("\r")
                         self.lines.append(line)
                         self.log.write(line + "\n")
-                        found = SPEECH.match(line)
+                        found = SPEECH.search(line)
                         if found:
                             self.spoken.append(found.group(1))
                     self.log.flush()
