@@ -15,8 +15,8 @@ from xsession import SessionError
 
 TOOLS = ("orca", "speech-dispatcher")
 # "12:00:00.000 - SPEECH OUTPUT: 'text' {voice}": the voice, when given, holds
-# no braces of its own.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\})?\s*$")
+# no braces of its own, and reads "None" where Orca's default voice speaks.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\}|None)?\s*$")
 
 
 def missing_tools():

@@ -265,8 +265,8 @@ TEST_F(FormAccessibleTest, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat)
     EXPECT_EQ(joined[0].name, QStringLiteral("Winner: lane 3, Whisker"));
 
     label("winner").setText(QString());
-    EXPECT_EQ(children(),
-              (Names{"1. Place Bets", "Player 1 purse: $200", "Lane 3 rat: Whisker", "Lane 3 portrait, Whisker", "Winner"}))
+    EXPECT_EQ(children(), (Names{"1. Place Bets", "Player 1 purse: $200", "Lane 3 rat: Whisker",
+                                 "Lane 3 portrait, Whisker", "Winner"}))
         << "the notification leaves when the winner is cleared";
     EXPECT_EQ(listener.of(QAccessible::ObjectDestroyed).size(), 1u);
     label("winner").setText(QStringLiteral("X"));

@@ -38,8 +38,8 @@ bool KeyboardFocus::handleKey(const QKeyEvent& event) {
     const int key = event.key();
     if (screenReaderModifier(key))
         m_readerKeyHeld = true;
-    if (m_readerKeyHeld || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier |
-                                                 Qt::KeypadModifier)))
+    if (m_readerKeyHeld ||
+        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier)))
         return false;
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         showRing();
