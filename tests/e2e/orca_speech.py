@@ -19,6 +19,23 @@ TOOLS = ("orca", "speech-dispatcher")
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\{[^{}]*\}|None)?\s*$")
 
 
+ORCA = "/usr/bin/orca"
+# Orca's own start, but for its check for other Orcas of this user anywhere on
+# the machine and its taking of the name "orca": this Orca lives in a session
+# of its own, and must neither refuse to start beside the screen reader of a
+# player running the tests nor make theirs refuse to start beside it.
+LAUNCH = """
+import sys
+namespace = {"__name__": "orca_in_a_session_of_its_own", "__file__": sys.argv[1]}
+with open(sys.argv[1]) as source:
+    exec(compile(source.read(), sys.argv[1], "exec"), namespace)
+namespace["otherOrcas"] = lambda: []
+namespace["setProcessName"] = lambda name: None
+sys.argv = ["orca"] + sys.argv[2:]
+sys.exit(namespace["main"]())
+"""
+
+
 def missing_tools():
     return [tool for tool in TOOLS if shutil.which(tool) is None]
 
@@ -74,8 +91,9 @@ class Orca:
         self.reader = threading.Thread(target=self.read, args=(master,), daemon=True)
         self.reader.start()
         # Never with --replace, which would end every Orca of this user on the machine.
-        self.process = subprocess.Popen(["orca", "--debug-file", f"/proc/self/fd/{slave}"], env=self.session.env,
-                                        pass_fds=(slave,), stdout=self.log, stderr=subprocess.STDOUT)
+        command = ["/usr/bin/python3", "-c", LAUNCH, ORCA, "--debug-file", f"/proc/self/fd/{slave}"]
+        self.process = subprocess.Popen(command, env=self.session.env, pass_fds=(slave,), stdout=self.log,
+                                        stderr=subprocess.STDOUT)
         os.close(slave)
         self.wait_line(lambda line: "ORCA: Startup complete notification made" in line, 60,
                        "Orca to start")

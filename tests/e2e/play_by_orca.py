@@ -114,7 +114,9 @@ def race(player, lanes):
     mark = player.orca.mark()
     said = player.hears(re.compile(r"Winner: lane \d, ").search, "the winner", mark, RACE_SECONDS)
     winner = int(re.search(r"lane (\d)", said).group(1))
-    expect(said.endswith(f"Winner: lane {winner}, {lanes[winner][0]}."),
+    # Orca ends a sentence with a full stop unless it ends with one already, as
+    # "Vomit Jr." does.
+    expect(said.rstrip(".").endswith(f"Winner: lane {winner}, {lanes[winner][0]}".rstrip(".")),
            f"the winner should name the lane's rat, Orca said {said!r}")
     player.hears("3. Next Race push button", "the focus on 3. Next Race as it lights", mark, RACE_SECONDS)
     return winner
