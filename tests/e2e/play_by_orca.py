@@ -4,8 +4,8 @@ keyboard alone, with Debian's Orca screen reader running beside the game, and
 checks what Orca says at every step, read from the SPEECH OUTPUT lines of its
 debug log: the focus when the window opens, the line-up, a pick button with its
 rat and odds, a stake and a pick confirmed, a dim button's key refused, the
-race off, the winner, the focus on "3. Next Race" as it lights, each player's
-result and purse, the table's texts with their values, each side window's
+race off, the winner, the focus on "3. Next Race" as it lights, the table's
+texts with their values, each player's result and purse, each side window's
 title, focus and texts, the focus spoken again after Escape, and keypad Enter
 pressing nothing. Orca's whole log is written to the given file."""
 
@@ -119,6 +119,12 @@ def race(player, lanes):
     expect(said.rstrip(".").endswith(f"Winner: lane {winner}, {lanes[winner][0]}".rstrip(".")),
            f"the winner should name the lane's rat, Orca said {said!r}")
     player.hears("3. Next Race push button", "the focus on 3. Next Race as it lights", mark, RACE_SECONDS)
+    review = " | ".join(player.flat_review_says_all("flat review of the table"))
+    rat, odds = lanes[1]
+    for text in ("Player 1 purse: $190", "Player 2 purse: $200", "Player 1 stake: $10", "Player 1 pick: 1",
+                 f"Lane 1 rat: {rat}", f"Lane 1 odds: {odds} to 1", f"Winner: lane {winner}", "Race number: 1",
+                 "3. Next Race"):
+        expect(text in review, f"flat review of the table should read {text!r}, read {review!r}")
     return winner
 
 
@@ -131,9 +137,6 @@ def settle(player, lanes, winner):
         player1 = "Player 1 loses $10, purse $190"
     expected = f"notification {player1}; Player 2 had no bet, purse $200."
     expect(said == expected, f"after 3. Next Race Orca should say {expected!r}, said {said!r}")
-    review = " | ".join(player.flat_review_says_all("flat review of the table"))
-    for text in ("Player 1 purse: $", "Player 2 purse: $200", "Race number: 1"):
-        expect(text in review, f"flat review of the table should read {text!r}, read {review!r}")
 
 
 def side_window(player, caption, title, texts):
