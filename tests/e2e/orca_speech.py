@@ -85,6 +85,13 @@ class Orca:
         self.process = None
 
     def __enter__(self):
+        # Two presses of a key make a double press for Orca when it takes them
+        # within half a second of each other; a loaded machine may hand it the
+        # second later than that.
+        prefs = os.path.join(self.session.env["XDG_DATA_HOME"], "orca")
+        os.makedirs(prefs, exist_ok=True)
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as customizations:
+            customizations.write("import orca.settings\norca.settings.doubleClickTimeout = 2.0\n")
         master, slave = pty.openpty()
         tty.setraw(slave)
         self.log = open(self.log_path, "w")
