@@ -179,6 +179,12 @@ TEST_F(KeyboardFocusTest, KeysTheScreenReaderOwnsPressNothing) {
     test::releaseKey(form, Qt::Key_Insert);
     key(Qt::Key_Space);
     EXPECT_EQ(clicks["first"], 1) << "once the modifier is let go, keys press again";
+
+    test::pressKey(form, Qt::Key_Insert);
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(&form, &activation);
+    key(Qt::Key_Space);
+    EXPECT_EQ(clicks["first"], 2) << "a modifier let go in another window is held no longer";
 }
 
 // Who takes the focus of itself: the first button when the window shows, and

@@ -31,6 +31,9 @@ public:
     // reader, which may hand them on late: they press nothing.
     bool handleKey(const QKeyEvent& event);
     void handleKeyRelease(const QKeyEvent& event);
+    // The window came to the front or left it: a modifier let go elsewhere
+    // is held no longer.
+    void forgetHeldKeys() { m_readerKeyHeld = false; }
 
     // The window opens with the focus on its first button that can take it.
     void start();

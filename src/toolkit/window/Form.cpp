@@ -245,7 +245,10 @@ void Form::hideEvent(QHideEvent* event) {
 
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_access)
+    if (event->type() != QEvent::ActivationChange || !m_access)
+        return;
+    m_access->focus().forgetHeldKeys();
+    if (isActiveWindow())
         m_access->windowActivated();
 }
 
