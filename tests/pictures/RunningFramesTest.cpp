@@ -144,16 +144,25 @@ TEST(RunningFrames, NoTwoFramesLookTheSame) {
     }
 }
 
-// The rocket car does not gallop: its driver, body and wheels stay put and only
-// the flames behind its exhaust, left of x = 16, change from frame to frame.
-TEST(RunningFrames, RocketFramesDifferOnlyInTheFlamesBehindTheCar) {
-    constexpr int kExhaustEnd = 16;
-    const QImage first = frame("rocket1", 2.0);
-    const QImage second = frame("rocket2", 2.0);
-    for (int y = 0; y < first.height(); ++y) {
-        for (int x = 2 * kExhaustEnd; x < first.width(); ++x)
-            ASSERT_EQ(first.pixel(x, y), second.pixel(x, y)) << x << ", " << y;
-    }
+// The rocket car does not gallop: its driver and body stay put, while the
+// flames behind its exhaust, the beacon on its fin and the spokes of both
+// wheels change from frame to frame, so it shows motion at race size.
+TEST(RunningFrames, RocketFramesMoveOnlyTheFlamesTheBeaconAndTheWheels) {
+    const QImage first = frame("rocket1");
+    const QImage second = frame("rocket2");
+    const auto differing = [&](const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += first.pixel(x, y) != second.pixel(x, y) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(differing(QRect(30, 0, 64, 31)), 0) << "the driver or the body moved";
+    constexpr int kVisibly = 12;
+    for (const auto& [part, area] :
+         {std::pair{"flames", QRect(0, 22, 11, 16)}, std::pair{"beacon", QRect(9, 5, 13, 10)},
+          std::pair{"rear wheel", QRect(23, 34, 6, 6)}, std::pair{"front wheel", QRect(69, 33, 6, 6)}})
+        EXPECT_GE(differing(area), kVisibly) << part;
 }
 
 TEST(PlaceholderPortrait, IsADifferentPictureFromTheRatItShows) {
