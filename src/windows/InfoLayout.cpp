@@ -35,8 +35,8 @@ constexpr std::array<ControlSpec, 10> kInfoLayout{{
 // the screen reader as it is to the eye.
 constexpr std::array<AccessSpec, 4> kInfoReading{{
     {.control = "Image1",  .role = Role::Graphic, .name = "Whiskerdash logo"},
-    {.control = "Label2",  .role = Role::Text,    .name = "Version"},
-    {.control = "Label1",  .role = Role::Text,    .name = "Web address"},
+    {.control = "Label2",  .role = Role::Text,    .name = ""},
+    {.control = "Label1",  .role = Role::Text,    .name = ""},
     {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape},
 }};
 

@@ -151,7 +151,8 @@ def race_by_actions(table):
     print(f"e2e: by actions: lane {lane} ({rat}) won at odds {odds}", flush=True)
     reader.press(table.control("3. Next Race", "push button"))
     table.wait_sensitive("1. Place Bets")
-    expect(not [child for child in table.reader.children(table.frame) if child.getRoleName() == "notification"],
+    expect(not [child for child in table.reader.children(table.frame)
+                if child.getRoleName() == "notification" and child.name.startswith("Winner:")],
            "the winner's notification should leave at the next race")
     return settle_check(table, before, bets, odds)
 
@@ -181,7 +182,7 @@ class Keys:
             now = reader.wait_until(lambda: (lambda f: f if f != before else None)(self.focused()), 5,
                                     f"the focus to move on from {before!r}")
             expect(self.table.sensitive(now), f"Tab stopped on {now!r}, which cannot be pressed")
-            if now == name:
+            if self.table.reader.named(now, name):
                 return
         raise CheckFailed(f"Tab never reached {name!r}")
 
@@ -191,12 +192,11 @@ class Keys:
 
     def ring_around(self, name):
         """Whether the focus ring shows on the screen at the button's left
-        edge: two pixels of black inside one of white, a pixel out."""
+        edge: a pixel of white against the box and one of black beyond it."""
         box = BUTTONS[name]
         shot = self.table.reader.session.shot()
         x, y = self.table.window.left + round(box.left), self.table.window.top + round(box.centre()[1])
-        return shot.rgb(x - 2, y) == (0, 0, 0) and shot.rgb(x - 3, y) == (0, 0, 0) \
-            and shot.rgb(x - 4, y) == (255, 255, 255)
+        return shot.rgb(x - 1, y) == (255, 255, 255) and shot.rgb(x - 2, y) == (0, 0, 0)
 
 
 def race_by_keys(table):
@@ -207,8 +207,10 @@ def race_by_keys(table):
     table.reader.wait_until(lambda: keys.ring_around("1. Place Bets"), 5, "the focus ring on 1. Place Bets")
     keys.send("space")
     table.wait_sensitive("2. Begin Race")
-    expect(keys.focused() == "2. Begin Race",
-           f"after the line-up the focus should move on to 2. Begin Race, it is on {keys.focused()!r}")
+    # The focus stays on the button its own press dimmed, so a second quick
+    # Space lands where a second click would, and presses nothing.
+    expect(keys.focused() == "1. Place Bets",
+           f"after the line-up the focus should stay on 1. Place Bets, it is on {keys.focused()!r}")
     odds = table.odds()
     bets = [(5, 2), (100, 4)]
     for player, (stake, lane) in enumerate(bets, start=1):

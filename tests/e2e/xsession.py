@@ -247,8 +247,8 @@ class XSession:
                        env=self.env, check=True, timeout=10)
         time.sleep(0.15)
 
-    def key(self, window, keys):
-        subprocess.run(["xdotool", "windowactivate", "--sync", window.wid, "key", keys], env=self.env,
+    def key(self, window, *keys):
+        subprocess.run(["xdotool", "windowactivate", "--sync", window.wid, "key", *keys], env=self.env,
                        check=True, timeout=10)
 
     def shot(self):

@@ -6,6 +6,7 @@
 #include "toolkit/controls/Control.h"
 
 #include <QKeySequence>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -45,7 +46,8 @@ QAccessible::State ControlAccessible::state() const {
     if (m_item.spec->role == Role::Button) {
         const KeyboardFocus& focus = m_view.focus;
         state.focusable = focus.focusable(control);
-        state.focused = focus.focused() == &control;
+        // A window off the screen holds no focus a screen reader could follow.
+        state.focused = focus.focused() == &control && m_view.host.widget().isVisible();
     }
     return state;
 }
