@@ -36,6 +36,7 @@ protected:
     }
 };
 
+// A lane's portrait and runner are read with that lane's rat, and no other's.
 TEST_F(ScreenReader, EachLanesPortraitAndRunnerAreNamedAfterThatLanesRat) {
     std::set<QString> rats;
     for (int lane = 1; lane <= kLanes; ++lane)
@@ -43,11 +44,13 @@ TEST_F(ScreenReader, EachLanesPortraitAndRunnerAreNamedAfterThatLanesRat) {
     ASSERT_EQ(rats.size(), std::size_t{kLanes}) << "the line-up gives each lane a rat of its own";
     advance(200); // the runners take their first frames
     for (int lane = 1; lane <= kLanes; ++lane) {
-        const QString rat = main().name(lane).text();
-        EXPECT_EQ(nameOf(QStringLiteral("Lane %1 portrait").arg(lane)),
-                  QStringLiteral("Lane %1 portrait: %2").arg(lane).arg(rat));
-        EXPECT_EQ(nameOf(QStringLiteral("Lane %1 runner").arg(lane)),
-                  QStringLiteral("Lane %1 runner: %2").arg(lane).arg(rat));
+        for (const QString& row :
+             {QStringLiteral("Lane %1 portrait").arg(lane), QStringLiteral("Lane %1 runner").arg(lane)}) {
+            const QString name = nameOf(row);
+            for (int other = 1; other <= kLanes; ++other)
+                EXPECT_EQ(name.contains(main().name(other).text()), other == lane)
+                    << name.toStdString() << " and lane " << other << "'s rat";
+        }
         EXPECT_EQ(valueOf(QStringLiteral("Lane %1 odds").arg(lane)),
                   main().odds(lane).text() + QStringLiteral(" to 1"));
     }

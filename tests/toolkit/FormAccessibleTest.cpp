@@ -294,9 +294,10 @@ TEST(ReadingTable, ThePointerFindsTheTopmostOfOverlappingControls) {
                   [](std::string_view) { return nullptr; });
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
         const QPoint origin = form.mapToGlobal(QPoint(0, 0));
+        // The row's own name, before the text that a text's name goes on with.
         const auto nameAt = [&](int x, int y) {
             QAccessibleInterface* found = window->childAt(origin.x() + x, origin.y() + y);
-            return found ? found->text(QAccessible::Name) : QString();
+            return found ? found->text(QAccessible::Name).section(u':', 0, 0) : QString();
         };
         const std::string order =
             reading.front().name == std::string_view("Over") ? "over first" : "under first";

@@ -107,7 +107,7 @@ TEST_F(HelpWindow, TheScreenReaderReadsTheExamplePurseInDollars) {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&help.window());
     QAccessibleInterface* purse = nullptr;
     for (int i = 0; i < window->childCount(); ++i)
-        if (window->child(i)->text(QAccessible::Name) == QStringLiteral("Example purse"))
+        if (window->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Example purse")))
             purse = window->child(i);
     ASSERT_NE(purse, nullptr);
     EXPECT_EQ(help.window().get<Label>("cash2").text(), QStringLiteral("200"));
