@@ -1,7 +1,7 @@
 #include "pictures/Icon.h"
 
-#include "toolkit/Artwork.h"
-#include "toolkit/Rgb.h"
+#include "toolkit/drawing/Artwork.h"
+#include "toolkit/drawing/Rgb.h"
 
 #include <QLinearGradient>
 #include <QPainter>
