@@ -6,9 +6,14 @@
 
 namespace wdx::test {
 
-// A close request as the window manager's close box delivers it: straight to
-// the window, whether it is still shown or an earlier request has closed it.
+// A close request as the window manager's close box delivers it: a shown
+// window is closed and hidden, and one that an earlier request has closed
+// still gets the close event.
 inline void requestClose(QWidget& window) {
+    if (window.isVisible()) {
+        window.close();
+        return;
+    }
     QCloseEvent event;
     QApplication::sendEvent(&window, &event);
 }
