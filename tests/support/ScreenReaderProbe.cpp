@@ -11,14 +11,13 @@ namespace {
 
 using Boundary = QAccessible::TextBoundaryType;
 
-constexpr Boundary kBoundaries[] = {QAccessible::CharBoundary,      QAccessible::WordBoundary,
-                                    QAccessible::SentenceBoundary,  QAccessible::ParagraphBoundary,
-                                    QAccessible::LineBoundary,      QAccessible::NoBoundary};
+constexpr Boundary kBoundaries[] = {QAccessible::CharBoundary,     QAccessible::WordBoundary,
+                                    QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                    QAccessible::LineBoundary,     QAccessible::NoBoundary};
 
-constexpr QAccessible::Text kTexts[] = {QAccessible::Name,        QAccessible::Description,
-                                        QAccessible::Value,       QAccessible::Help,
-                                        QAccessible::Accelerator, QAccessible::DebugDescription,
-                                        QAccessible::UserText};
+constexpr QAccessible::Text kTexts[] = {
+    QAccessible::Name,        QAccessible::Description,      QAccessible::Value,   QAccessible::Help,
+    QAccessible::Accelerator, QAccessible::DebugDescription, QAccessible::UserText};
 
 // The caret and the end of the text, as screen readers write them.
 constexpr int kCaret = -2;
@@ -169,9 +168,8 @@ void ScreenReaderProbe::probeBasics(QAccessibleInterface* node) {
         node->setText(QAccessible::Name, node->text(QAccessible::Name));
         end();
     }
-    for (QAccessible::InterfaceType type :
-         {QAccessible::EditableTextInterface, QAccessible::ImageInterface, QAccessible::TableInterface,
-          QAccessible::TableCellInterface}) {
+    for (QAccessible::InterfaceType type : {QAccessible::EditableTextInterface, QAccessible::ImageInterface,
+                                            QAccessible::TableInterface, QAccessible::TableCellInterface}) {
         begin("interface_cast", static_cast<int>(type));
         const void* offered = node->interface_cast(type);
         end();
@@ -218,9 +216,13 @@ void ScreenReaderProbe::probeChildren(QAccessibleInterface* node) {
     begin("rect");
     const QRect box = node->rect();
     end();
-    const QPoint points[] = {box.center(),         box.topLeft(),           box.bottomRight(),
-                             box.topLeft() - QPoint(5, 5), box.bottomRight() + QPoint(5, 5),
-                             QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)};
+    const QPoint points[] = {box.center(),
+                             box.topLeft(),
+                             box.bottomRight(),
+                             box.topLeft() - QPoint(5, 5),
+                             box.bottomRight() + QPoint(5, 5),
+                             QPoint(INT_MIN, INT_MIN),
+                             QPoint(INT_MAX, INT_MAX)};
     for (const QPoint& point : points) {
         begin("childAt", point.x());
         const QAccessibleInterface* child = node->childAt(point.x(), point.y());
@@ -287,8 +289,8 @@ void ScreenReaderProbe::probeText(QAccessibleInterface* node) {
               " it counts");
         return;
     }
-    const std::pair<int, int> ranges[] = {{-1, -1}, {count, 0}, {-5, count + 5}, {count + 1, count + 2},
-                                          {INT_MIN, INT_MAX}, {1, 1}};
+    const std::pair<int, int> ranges[] = {
+        {-1, -1}, {count, 0}, {-5, count + 5}, {count + 1, count + 2}, {INT_MIN, INT_MAX}, {1, 1}};
     for (const auto& [from, to] : ranges) {
         begin("text", from);
         const QString piece = text->text(from, to);
@@ -328,7 +330,8 @@ void ScreenReaderProbe::probeSegments(QAccessibleTextInterface& text, const QStr
                     fault("gives " + show(here) + " at" + asked);
                 else
                     at[static_cast<std::size_t>(normal)] = here;
-                if (!before.none() && (!before.inside(whole) || before.text.isEmpty() || before.end > here.start))
+                if (!before.none() &&
+                    (!before.inside(whole) || before.text.isEmpty() || before.end > here.start))
                     fault("gives " + show(before) + " before" + asked);
                 if (!after.none() && (!after.inside(whole) || after.text.isEmpty() || after.start < here.end))
                     fault("gives " + show(after) + " after" + asked);
@@ -337,7 +340,8 @@ void ScreenReaderProbe::probeSegments(QAccessibleTextInterface& text, const QStr
                 continue;
             }
             const bool inRange = normal == count || offset == kCaret;
-            for (const auto& [answer, which] : {std::pair{&here, " at"}, {&before, " before"}, {&after, " after"}}) {
+            for (const auto& [answer, which] :
+                 {std::pair{&here, " at"}, {&before, " before"}, {&after, " after"}}) {
                 const bool fits = answer->none() || (inRange && answer->inside(whole));
                 if (!fits)
                     fault("gives " + show(*answer) + which + asked);
@@ -434,7 +438,8 @@ void ScreenReaderProbe::probeTextEdits(QAccessibleTextInterface& text, int count
     if (selections < 0)
         fault("counts " + std::to_string(selections) + " selections");
     if (after != count)
-        fault("counts " + std::to_string(after) + " characters after edits, " + std::to_string(count) + " before");
+        fault("counts " + std::to_string(after) + " characters after edits, " + std::to_string(count) +
+              " before");
 }
 
 } // namespace wdx::test

@@ -55,13 +55,15 @@ TEST_F(ScreenReaderQuestions, EveryAnswerLiesInsideItsTextAtEveryTurnOfTheGame) 
              click(main().pickButton(2, 4));
              click(main().chip(2, 50));
          }},
-        {"in the race", [this] {
+        {"in the race",
+         [this] {
              click(main().command2);
              advance(1500);
          }},
         {"at the finish with the winner declared", [this] { runRace(); }},
         {"settled", [this] { click(main().command3); }},
-        {"with \"G\" revealed", [this] { doubleClickAt(sides().info()->window(), sides().info()->Label3.box().center()); }},
+        {"with \"G\" revealed",
+         [this] { doubleClickAt(sides().info()->window(), sides().info()->Label3.box().center()); }},
         {"with the side windows hidden",
          [this] {
              clickIn(sides().info()->window(), sides().info()->Label11);
@@ -74,7 +76,8 @@ TEST_F(ScreenReaderQuestions, EveryAnswerLiesInsideItsTextAtEveryTurnOfTheGame) 
              openInfo();
              openHelp();
          }},
-        {"in the next race", [this] {
+        {"in the next race",
+         [this] {
              click(main().command1);
              click(main().command2);
              advance(700);

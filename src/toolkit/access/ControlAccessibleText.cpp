@@ -40,8 +40,8 @@ TextPieces ControlAccessible::pieces(const QString& value, QAccessible::TextBoun
     return TextPieces(value, boundary, lineStarts);
 }
 
-QString ControlAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                        int* endOffset) const {
+QString ControlAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const {
     const QString value = m_view.order.value(m_item);
     return answerPiece(value, pieces(value, boundaryType).at(normalOffset(offset, value)), startOffset,
                        endOffset);

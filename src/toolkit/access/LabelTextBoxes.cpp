@@ -15,8 +15,7 @@ namespace wdx {
 // as wide as the text area and aligned in it, and a line break starts a line.
 LabelTextBoxes::LabelTextBoxes(const Label& label) {
     const Label::Look& look = label.look();
-    const QRectF area =
-        look.frame == Label::Frame::Border ? label.box().adjusted(1, 1, -1, -1) : label.box();
+    const QRectF area = look.frame == Label::Frame::Border ? label.box().adjusted(1, 1, -1, -1) : label.box();
     QString text = label.text();
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     const QFont font = fontFor(look.font);
@@ -42,8 +41,8 @@ LabelTextBoxes::LabelTextBoxes(const Label& label) {
         for (int at = line.textStart(); at < line.textStart() + line.textLength(); ++at) {
             const qreal left = line.cursorToX(at);
             const qreal right = line.cursorToX(at + 1);
-            const QRectF box(area.left() + std::min(left, right), area.top() + line.y(), std::abs(right - left),
-                             line.height());
+            const QRectF box(area.left() + std::min(left, right), area.top() + line.y(),
+                             std::abs(right - left), line.height());
             m_boxes[static_cast<std::size_t>(at)] = box & area;
         }
     }

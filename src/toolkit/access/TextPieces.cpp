@@ -13,7 +13,8 @@ void addBoundaries(std::vector<int>& cuts, const QString& text, QTextBoundaryFin
                    bool wordStartsOnly) {
     QTextBoundaryFinder finder(type, text);
     int last = 0;
-    for (qsizetype at = finder.toNextBoundary(); at > last && at <= text.size(); at = finder.toNextBoundary()) {
+    for (qsizetype at = finder.toNextBoundary(); at > last && at <= text.size();
+         at = finder.toNextBoundary()) {
         last = static_cast<int>(at);
         if (!wordStartsOnly || finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem))
             cuts.push_back(last);
