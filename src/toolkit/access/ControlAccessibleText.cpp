@@ -98,8 +98,10 @@ int ControlAccessible::offsetAtPoint(const QPoint& point) const {
         if (box.isEmpty())
             continue;
         const QRect onScreen = m_view.host.screenRect(box);
+        if (!onScreen.contains(point))
+            continue;
         const int distance = (onScreen.center() - point).manhattanLength();
-        if (onScreen.contains(point) && (found < 0 || distance < nearest)) {
+        if (found < 0 || distance < nearest) {
             found = start + at;
             nearest = distance;
         }
