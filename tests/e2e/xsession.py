@@ -9,7 +9,7 @@ import subprocess
 import time
 import zlib
 
-TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xdpyinfo", "xwd")
+TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xdpyinfo", "xwd", "wmctrl")
 
 
 class SessionError(Exception):
