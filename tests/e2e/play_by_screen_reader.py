@@ -59,7 +59,7 @@ class Table:
         return self.reader.find(self.frame, name, role)
 
     def text(self, name):
-        return self.reader.text(self.control(name, "label"))
+        return self.reader.value(self.control(name, "label"), name)
 
     def sensitive(self, name):
         return self.reader.has(self.control(name, "push button"), "sensitive")

@@ -385,7 +385,10 @@ void ScreenReaderProbe::probeGeometry(QAccessibleInterface* node, QAccessibleTex
             fault("gives offset " + std::to_string(back) + " at the centre of character " +
                   std::to_string(offset) + "'s box");
     }
-    if (count > 0 && !anyShown && !node->state().invisible && !node->rect().isEmpty())
+    // A text's name is read with it but never drawn, so only a text that
+    // shows a value has characters on the screen.
+    const bool drawsSomething = !node->text(QAccessible::Value).isEmpty();
+    if (drawsSomething && !anyShown && !node->state().invisible && !node->rect().isEmpty())
         fault("gives no box to any character of \"" + whole.toStdString() + "\"");
     const QRect box = node->rect();
     for (const QPoint& point : {box.topLeft() - QPoint(3, 3), box.bottomRight() + QPoint(3, 3),

@@ -100,18 +100,22 @@ TEST_F(LabelTextBoxes, LinesAreTheRowsTheTextIsDrawnIn) {
     EXPECT_EQ(joined, label.text(0, label.characterCount()));
 }
 
-// The "$" that the value adds is not drawn: it stands as an empty box where a
-// caret would stand before the drawn "1", and a point on the "1" finds the 1.
+// The name and the "$" that the value adds are not drawn: they stand as empty
+// boxes where a caret would stand before the drawn "1", and a point on the "1"
+// finds the 1.
 TEST_F(LabelTextBoxes, WordsTheValueAddsStandAtTheEdgeOfTheDrawnText) {
     QAccessibleTextInterface& purse = text(1);
-    ASSERT_EQ(purse.text(0, 3), QStringLiteral("$12"));
-    const QRect dollar = purse.characterRect(0);
-    const QRect one = purse.characterRect(1);
-    EXPECT_EQ(dollar.width(), 0);
-    EXPECT_EQ(dollar.left(), one.left());
-    EXPECT_EQ(dollar.top(), one.top());
-    EXPECT_EQ(purse.offsetAtPoint(one.center()), 1);
-    EXPECT_EQ(purse.offsetAtPoint(purse.characterRect(2).center()), 2);
+    ASSERT_EQ(purse.text(0, purse.characterCount()), QStringLiteral("Purse: $12"));
+    const QRect name = purse.characterRect(0);
+    const QRect dollar = purse.characterRect(7);
+    const QRect one = purse.characterRect(8);
+    for (const QRect& undrawn : {name, dollar}) {
+        EXPECT_EQ(undrawn.width(), 0);
+        EXPECT_EQ(undrawn.left(), one.left());
+        EXPECT_EQ(undrawn.top(), one.top());
+    }
+    EXPECT_EQ(purse.offsetAtPoint(one.center()), 8);
+    EXPECT_EQ(purse.offsetAtPoint(purse.characterRect(9).center()), 9);
     EXPECT_GT(one.left(),
               inWindow(QAccessible::queryAccessibleInterface(&form)->child(1)->rect()).left() + 20)
         << "centred text stands in the middle of its box";

@@ -48,9 +48,9 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-    // The last value and announcement a screen reader was told of, so a change
+    // The last text and announcement a screen reader was told of, so a change
     // can say what it replaced.
-    QString toldValue;
+    QString toldText;
     QString toldAnnouncement;
 
 private:

@@ -13,12 +13,6 @@ namespace {
 constexpr int kEndOffset = -1;
 constexpr int kCaretOffset = -2;
 
-// Where the label's own text starts in the value read out, which may set it
-// among words of its own, as "$%1"; -1 when the value does not show it.
-int drawnStart(const Readable& item) {
-    return static_cast<int>(QString::fromUtf8(item.spec->value).indexOf(QLatin1String("%1")));
-}
-
 const Label* labelOf(const Readable& item) { return dynamic_cast<const Label*>(item.control); }
 
 } // namespace
@@ -32,31 +26,31 @@ int ControlAccessible::normalOffset(int offset, const QString& value) const {
 TextPieces ControlAccessible::pieces(const QString& value, QAccessible::TextBoundaryType boundary) const {
     std::vector<int> lineStarts;
     const Label* label = labelOf(m_item);
-    if (boundary == QAccessible::LineBoundary && label && drawnStart(m_item) >= 0) {
+    if (boundary == QAccessible::LineBoundary && label && m_view.order.drawnStart(m_item) >= 0) {
         const LabelTextBoxes boxes(*label);
         for (int start : boxes.lineStarts())
-            lineStarts.push_back(drawnStart(m_item) + start);
+            lineStarts.push_back(m_view.order.drawnStart(m_item) + start);
     }
     return TextPieces(value, boundary, lineStarts);
 }
 
 QString ControlAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int* startOffset, int* endOffset) const {
-    const QString value = m_view.order.value(m_item);
+    const QString value = m_view.order.name(m_item);
     return answerPiece(value, pieces(value, boundaryType).at(normalOffset(offset, value)), startOffset,
                        endOffset);
 }
 
 QString ControlAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
-    const QString value = m_view.order.value(m_item);
+    const QString value = m_view.order.name(m_item);
     return answerPiece(value, pieces(value, boundaryType).before(normalOffset(offset, value)), startOffset,
                        endOffset);
 }
 
 QString ControlAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                            int* startOffset, int* endOffset) const {
-    const QString value = m_view.order.value(m_item);
+    const QString value = m_view.order.name(m_item);
     return answerPiece(value, pieces(value, boundaryType).after(normalOffset(offset, value)), startOffset,
                        endOffset);
 }
@@ -66,11 +60,13 @@ QString ControlAccessible::textAfterOffset(int offset, QAccessible::TextBoundary
 // a caret would stand.
 QRect ControlAccessible::characterRect(int offset) const {
     const Label* label = labelOf(m_item);
-    const int start = drawnStart(m_item);
+    const int start = m_view.order.drawnStart(m_item);
     if (!label || start < 0 || offset < 0 || offset >= characterCount())
         return {};
     const LabelTextBoxes boxes(*label);
     const int drawn = static_cast<int>(label->text().size());
+    if (drawn == 0)
+        return {};
     if (offset >= start && offset < start + drawn) {
         const QRectF box = boxes.box(offset - start);
         return box.isEmpty() ? QRect() : m_view.host.screenRect(box);
@@ -87,7 +83,7 @@ QRect ControlAccessible::characterRect(int offset) const {
 // the one whose centre lies nearest.
 int ControlAccessible::offsetAtPoint(const QPoint& point) const {
     const Label* label = labelOf(m_item);
-    const int start = drawnStart(m_item);
+    const int start = m_view.order.drawnStart(m_item);
     if (!label || start < 0)
         return -1;
     const LabelTextBoxes boxes(*label);
