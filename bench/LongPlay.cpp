@@ -7,7 +7,7 @@
 
 #include "../tests/support/VirtualGame.h"
 #include "QuietOffscreen.h"
-#include "toolkit/Artwork.h"
+#include "toolkit/drawing/Artwork.h"
 
 #include <QApplication>
 

@@ -6,9 +6,9 @@
 
 #include "app/Game.h"
 #include "table/Track.h"
-#include "toolkit/Clock.h"
-#include "toolkit/QtScheduler.h"
-#include "toolkit/Random.h"
+#include "toolkit/time/Clock.h"
+#include "toolkit/time/QtScheduler.h"
+#include "toolkit/time/Random.h"
 
 #include <QApplication>
 #include <QTimer>

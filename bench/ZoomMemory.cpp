@@ -7,8 +7,8 @@
 #include "app/DrawAhead.h"
 #include "app/Game.h"
 #include "table/TableLoad.h"
-#include "toolkit/Random.h"
-#include "toolkit/VirtualTime.h"
+#include "toolkit/time/Random.h"
+#include "toolkit/time/VirtualTime.h"
 
 #include <QApplication>
 #include <QDir>

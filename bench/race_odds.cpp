@@ -4,9 +4,9 @@
 
 #include "app/Game.h"
 #include "table/TableLoad.h"
-#include "toolkit/NumberText.h"
-#include "toolkit/Random.h"
-#include "toolkit/VirtualTime.h"
+#include "toolkit/controls/NumberText.h"
+#include "toolkit/time/Random.h"
+#include "toolkit/time/VirtualTime.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
 #include "pictures/StoredNames.h"
 #include "pictures/WindowPictures.h"
 #include "table/MainForm.h"
-#include "toolkit/NumberText.h"
+#include "toolkit/controls/NumberText.h"
 
 namespace wdx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "table/MainForm.h"
-#include "toolkit/Services.h"
+#include "toolkit/time/Services.h"
 #include "windows/SideWindows.h"
 
 namespace wdx {

@@ -5,9 +5,9 @@
 #include "app/Game.h"
 #include "app/QuitOnSignal.h"
 #include "pictures/Icon.h"
-#include "toolkit/Clock.h"
-#include "toolkit/QtScheduler.h"
-#include "toolkit/Random.h"
+#include "toolkit/time/Clock.h"
+#include "toolkit/time/QtScheduler.h"
+#include "toolkit/time/Random.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "lineup/Draws.h"
 
-#include "toolkit/Random.h"
+#include "toolkit/time/Random.h"
 
 namespace wdx {
 namespace {

@@ -5,8 +5,8 @@
 #include "pictures/PictureStore.h"
 #include "table/BettingControls.h"
 #include "table/MainForm.h"
-#include "toolkit/NumberText.h"
-#include "toolkit/Random.h"
+#include "toolkit/controls/NumberText.h"
+#include "toolkit/time/Random.h"
 
 namespace wdx {
 

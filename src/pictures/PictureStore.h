@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Artwork.h"
+#include "toolkit/drawing/Artwork.h"
 
 #include <string_view>
 

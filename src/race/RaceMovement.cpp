@@ -4,8 +4,8 @@
 #include "race/RaceStep.h"
 #include "table/MainForm.h"
 #include "table/Track.h"
-#include "toolkit/NumberText.h"
-#include "toolkit/Random.h"
+#include "toolkit/controls/NumberText.h"
+#include "toolkit/time/Random.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "table/MainForm.h"
 #include "table/Track.h"
-#include "toolkit/NumberText.h"
+#include "toolkit/controls/NumberText.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "wager/PicksAndStakes.h"
 
 #include "table/MainForm.h"
-#include "toolkit/NumberText.h"
+#include "toolkit/controls/NumberText.h"
 
 namespace wdx {
 

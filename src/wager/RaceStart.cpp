@@ -3,7 +3,7 @@
 #include "pictures/PictureStore.h"
 #include "table/BettingControls.h"
 #include "table/MainForm.h"
-#include "toolkit/NumberText.h"
+#include "toolkit/controls/NumberText.h"
 
 namespace wdx {
 namespace {

@@ -3,7 +3,7 @@
 #include "pictures/PictureStore.h"
 #include "table/MainForm.h"
 #include "table/Track.h"
-#include "toolkit/NumberText.h"
+#include "toolkit/controls/NumberText.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "windows/HelpExamples.h"
 
 #include "pictures/PictureStore.h"
-#include "toolkit/Random.h"
-#include "toolkit/Services.h"
+#include "toolkit/time/Random.h"
+#include "toolkit/time/Services.h"
 #include "windows/HelpForm.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/ControlSpec.h"
-#include "toolkit/Form.h"
+#include "toolkit/controls/ControlSpec.h"
+#include "toolkit/window/Form.h"
 
 #include <span>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "toolkit/Form.h"
-#include "toolkit/Label.h"
-#include "toolkit/Line.h"
-#include "toolkit/Picture.h"
-#include "toolkit/Shape.h"
-#include "toolkit/Timer.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/Line.h"
+#include "toolkit/controls/Picture.h"
+#include "toolkit/controls/Shape.h"
+#include "toolkit/time/Timer.h"
+#include "toolkit/window/Form.h"
 
 #include <array>
 #include <memory>

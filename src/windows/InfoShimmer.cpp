@@ -1,6 +1,6 @@
 #include "windows/InfoShimmer.h"
 
-#include "toolkit/Random.h"
+#include "toolkit/time/Random.h"
 #include "windows/InfoForm.h"
 
 namespace wdx {

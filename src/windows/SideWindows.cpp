@@ -22,7 +22,7 @@ void SideWindows::attach() {
     m_main.Label23.onClick = [this] { Label23_Click(); };
     m_main.Label24.onClick = [this] { Label24_Click(); };
     m_main.Label15.onClick = [this] { Label15_Click(m_main); };
-    m_main.window().onZoomChange = [this] { followZoom(); };
+    m_main.window().zoom().onZoomChange = [this] { followZoom(); };
 }
 
 // The side windows take the main window's zoom step, each as far as it fits

@@ -1,5 +1,5 @@
 #include "lineup/Draws.h"
-#include "toolkit/Random.h"
+#include "toolkit/time/Random.h"
 
 #include <gtest/gtest.h>
 

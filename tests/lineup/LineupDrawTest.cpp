@@ -3,7 +3,7 @@
 #include "lineup/Rosters.h"
 #include "pictures/PictureStore.h"
 #include "support/GameFixture.h"
-#include "toolkit/NumberText.h"
+#include "toolkit/controls/NumberText.h"
 
 #include <array>
 #include <cmath>

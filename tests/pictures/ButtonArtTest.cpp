@@ -3,7 +3,7 @@
 #include "pictures/ButtonArt.h"
 #include "pictures/PictureStore.h"
 #include "pictures/WindowPictures.h"
-#include "toolkit/Rgb.h"
+#include "toolkit/drawing/Rgb.h"
 
 #include <gtest/gtest.h>
 

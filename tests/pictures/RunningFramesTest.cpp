@@ -1,7 +1,7 @@
 #include "Pixels.h"
 
 #include "pictures/RunningFrames.h"
-#include "toolkit/Artwork.h"
+#include "toolkit/drawing/Artwork.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "pictures/PictureStore.h"
 #include "race/RaceStep.h"
 #include "support/GameFixture.h"
-#include "toolkit/NumberText.h"
+#include "toolkit/controls/NumberText.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "race/RaceMovement.h"
 #include "race/WinnerCheck.h"
 #include "support/GameFixture.h"
-#include "toolkit/NumberText.h"
+#include "toolkit/controls/NumberText.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "pictures/PictureStore.h"
 #include "support/GameFixture.h"
 #include "support/MarkerTops.h"
-#include "toolkit/NumberText.h"
+#include "toolkit/controls/NumberText.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "pictures/PictureStore.h"
 #include "support/MarkerTops.h"
-#include "toolkit/NumberText.h"
+#include "toolkit/controls/NumberText.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/Form.h"
-#include "toolkit/FormAccess.h"
+#include "toolkit/access/FormAccess.h"
+#include "toolkit/window/Form.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Rgb.h"
+#include "toolkit/drawing/Rgb.h"
 
 #include <QColor>
 #include <QPoint>

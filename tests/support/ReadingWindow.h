@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/Form.h"
+#include "toolkit/window/Form.h"
 
 #include <span>
 #include <string_view>

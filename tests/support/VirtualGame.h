@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Game.h"
-#include "toolkit/Random.h"
-#include "toolkit/VirtualTime.h"
+#include "toolkit/time/Random.h"
+#include "toolkit/time/VirtualTime.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #include "support/GameFixture.h"
 #include "support/Keys.h"
 #include "table/MainLayout.h"
-#include "toolkit/FormAccess.h"
-#include "toolkit/NumberText.h"
+#include "toolkit/access/FormAccess.h"
+#include "toolkit/controls/NumberText.h"
 
 #include <QMouseEvent>
 

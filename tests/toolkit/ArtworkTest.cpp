@@ -1,4 +1,4 @@
-#include "toolkit/Artwork.h"
+#include "toolkit/drawing/Artwork.h"
 
 #include <QPainter>
 

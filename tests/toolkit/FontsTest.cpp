@@ -1,4 +1,4 @@
-#include "toolkit/Fonts.h"
+#include "toolkit/drawing/Fonts.h"
 
 #include <QFontInfo>
 

@@ -1,11 +1,11 @@
 #include "support/Keys.h"
 #include "support/ReadingWindow.h"
-#include "toolkit/Artwork.h"
-#include "toolkit/Form.h"
-#include "toolkit/FormAccess.h"
-#include "toolkit/Label.h"
-#include "toolkit/Picture.h"
-#include "toolkit/VirtualTime.h"
+#include "toolkit/access/FormAccess.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/Picture.h"
+#include "toolkit/drawing/Artwork.h"
+#include "toolkit/time/VirtualTime.h"
+#include "toolkit/window/Form.h"
 
 #include <QAccessible>
 #include <QApplication>

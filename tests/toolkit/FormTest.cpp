@@ -1,8 +1,8 @@
-#include "toolkit/Form.h"
-#include "toolkit/Artwork.h"
-#include "toolkit/Label.h"
-#include "toolkit/Picture.h"
-#include "toolkit/VirtualTime.h"
+#include "toolkit/window/Form.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/Picture.h"
+#include "toolkit/drawing/Artwork.h"
+#include "toolkit/time/VirtualTime.h"
 
 #include <QPainter>
 

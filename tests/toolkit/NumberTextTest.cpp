@@ -1,4 +1,4 @@
-#include "toolkit/NumberText.h"
+#include "toolkit/controls/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/Random.h"
+#include "toolkit/time/Random.h"
 
 #include <gtest/gtest.h>
 

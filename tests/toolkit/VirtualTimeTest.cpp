@@ -1,5 +1,5 @@
-#include "toolkit/VirtualTime.h"
-#include "toolkit/Timer.h"
+#include "toolkit/time/VirtualTime.h"
+#include "toolkit/time/Timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "toolkit/Artwork.h"
-#include "toolkit/Form.h"
-#include "toolkit/Picture.h"
-#include "toolkit/VirtualTime.h"
+#include "toolkit/controls/Picture.h"
+#include "toolkit/drawing/Artwork.h"
+#include "toolkit/time/VirtualTime.h"
+#include "toolkit/window/Form.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "toolkit/WindowPlace.h"
+#include "toolkit/window/WindowPlace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "toolkit/Zoom.h"
-#include "toolkit/Artwork.h"
-#include "toolkit/RatioClaim.h"
+#include "toolkit/window/Zoom.h"
+#include "toolkit/drawing/Artwork.h"
+#include "toolkit/drawing/RatioClaim.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
 #include "SideWindowFixture.h"
 
 #include "pictures/PictureStore.h"
-#include "toolkit/Fonts.h"
+#include "toolkit/drawing/Fonts.h"
 
 #include <QFontMetrics>
 

@@ -1,7 +1,7 @@
 #include "pictures/window/Captions.h"
 
 #include "pictures/window/Lettering.h"
-#include "toolkit/Rgb.h"
+#include "toolkit/drawing/Rgb.h"
 
 #include <QPainter>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "pictures/window/Emblems.h"
 
-#include "toolkit/Rgb.h"
+#include "toolkit/drawing/Rgb.h"
 
 #include <QPainter>
 #include <QPainterPath>

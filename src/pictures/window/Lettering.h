@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/Fonts.h"
-#include "toolkit/Rgb.h"
+#include "toolkit/drawing/Fonts.h"
+#include "toolkit/drawing/Rgb.h"
 
 #include <QRectF>
 

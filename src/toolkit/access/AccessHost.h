@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRect>
+
+#include <string_view>
+
+class QWidget;
+
+namespace wdx {
+
+class Control;
+
+// What the keyboard and the screen reader need of the window they serve. The
+// window sets itself as their host, so nothing here knows how a window is
+// built, drawn or zoomed.
+class AccessHost {
+public:
+    // The control of that name, or none.
+    virtual Control* find(std::string_view name) const = 0;
+    // Presses a control as a click would: only while it is shown and enabled.
+    virtual void press(Control* control) = 0;
+    // Repaint an area of the layout (logical pixels), as the focus ring moves.
+    virtual void invalidate(const QRectF& area) = 0;
+    // Where a box of the layout (logical pixels) lies on the screen.
+    virtual QRect screenRect(const QRectF& logicalBox) const = 0;
+    // The window's widget, which the screen reader's tree hangs from.
+    virtual QWidget& widget() = 0;
+
+protected:
+    ~AccessHost() = default;
+};
+
+} // namespace wdx

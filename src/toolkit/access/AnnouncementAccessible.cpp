@@ -1,0 +1,18 @@
+#include "toolkit/access/AnnouncementAccessible.h"
+
+#include "toolkit/access/ReadingOrder.h"
+
+namespace wdx {
+
+QString AnnouncementAccessible::text(QAccessible::Text t) const {
+    return t == QAccessible::Name ? m_view.order.announcement(m_item) : QString();
+}
+
+QAccessible::State AnnouncementAccessible::state() const {
+    QAccessible::State state;
+    state.readOnly = true;
+    state.invisible = m_view.order.announcement(m_item).isEmpty();
+    return state;
+}
+
+} // namespace wdx

@@ -1,0 +1,99 @@
+#include "toolkit/access/ControlAccessible.h"
+
+#include "toolkit/access/AccessHost.h"
+#include "toolkit/access/KeyboardFocus.h"
+#include "toolkit/access/ReadingOrder.h"
+#include "toolkit/controls/Control.h"
+
+#include <QKeySequence>
+
+#include <algorithm>
+
+namespace wdx {
+
+QString ControlAccessible::text(QAccessible::Text t) const {
+    switch (t) {
+    case QAccessible::Name:
+        return m_view.order.name(m_item);
+    case QAccessible::Value:
+        return m_item.spec->role == Role::Text ? m_view.order.value(m_item) : QString();
+    case QAccessible::Description:
+        return m_view.order.announcement(m_item);
+    default:
+        return {};
+    }
+}
+
+QAccessible::Role ControlAccessible::role() const {
+    switch (m_item.spec->role) {
+    case Role::Button:
+        return QAccessible::PushButton;
+    case Role::Text:
+        return QAccessible::StaticText;
+    case Role::Graphic:
+        return QAccessible::Graphic;
+    }
+    return QAccessible::NoRole;
+}
+
+QAccessible::State ControlAccessible::state() const {
+    QAccessible::State state;
+    const Control& control = *m_item.control;
+    state.invisible = !ReadingOrder::showing(control);
+    state.disabled = !control.enabled() && m_item.spec->role == Role::Button;
+    state.readOnly = m_item.spec->role == Role::Text;
+    if (m_item.spec->role == Role::Button) {
+        const KeyboardFocus& focus = m_view.focus;
+        state.focusable = focus.focusable(control);
+        state.focused = focus.focused() == &control;
+    }
+    return state;
+}
+
+void* ControlAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ActionInterface && m_item.spec->role == Role::Button)
+        return static_cast<QAccessibleActionInterface*>(this);
+    if (type == QAccessible::TextInterface && m_item.spec->role == Role::Text)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return nullptr;
+}
+
+QStringList ControlAccessible::actionNames() const {
+    return m_item.spec->role == Role::Button ? QStringList{pressAction()} : QStringList{};
+}
+
+// The press goes the way of a click, which takes it only while the button is
+// enabled.
+void ControlAccessible::doAction(const QString& actionName) {
+    if (actionName == pressAction() && m_item.spec->role == Role::Button)
+        m_view.host.press(m_item.control);
+}
+
+QStringList ControlAccessible::keyBindingsForAction(const QString& actionName) const {
+    if (actionName != pressAction() || m_item.spec->key == Qt::Key_unknown)
+        return {};
+    return {QKeySequence(m_item.spec->key).toString(QKeySequence::NativeText)};
+}
+
+QString ControlAccessible::text(int startOffset, int endOffset) const {
+    const QString value = m_view.order.value(m_item);
+    if (endOffset < 0 || endOffset > value.size())
+        endOffset = static_cast<int>(value.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return value.mid(startOffset, endOffset - startOffset);
+}
+
+int ControlAccessible::characterCount() const { return static_cast<int>(m_view.order.value(m_item).size()); }
+
+void ControlAccessible::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString ControlAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+} // namespace wdx

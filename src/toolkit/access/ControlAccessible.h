@@ -1,0 +1,46 @@
+#pragma once
+
+#include "toolkit/access/LeafAccessible.h"
+
+namespace wdx {
+
+// What a screen reader sees of one control of the reading table: a push button
+// with the press action, a read-only text, or a graphic, with a name and the
+// states that follow the game.
+class ControlAccessible final : public LeafAccessible,
+                                public QAccessibleActionInterface,
+                                public QAccessibleTextInterface {
+public:
+    using LeafAccessible::LeafAccessible;
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+    // A read-only text without a caret or a selection.
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // The last value and announcement a screen reader was told of, so a change
+    // can say what it replaced.
+    QString toldValue;
+    QString toldAnnouncement;
+};
+
+} // namespace wdx

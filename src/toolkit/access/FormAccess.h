@@ -1,0 +1,72 @@
+#pragma once
+
+#include "toolkit/access/AccessSpec.h"
+#include "toolkit/access/AccessView.h"
+#include "toolkit/access/KeyboardFocus.h"
+#include "toolkit/access/ReadingOrder.h"
+#include "toolkit/controls/ControlHost.h"
+
+#include <QAccessible>
+
+#include <span>
+#include <vector>
+
+namespace wdx {
+
+class AccessHost;
+class AnnouncementAccessible;
+class ControlAccessible;
+
+// Hears every piece of news the windows give the screen reader, beside the
+// desktop's bridge; for tests, as the offscreen platform runs no bridge.
+using AccessListener = void (*)(QAccessibleEvent& event);
+void setAccessListener(AccessListener listener);
+
+// Everything a window offers to players without the mouse or without sight,
+// built from its reading table: the reading order, the keyboard focus, and the
+// screen reader's view of each control with the news of its changes. The
+// game's handlers know nothing of it.
+class FormAccess {
+public:
+    FormAccess(AccessHost& host, std::span<const AccessSpec> table);
+    ~FormAccess();
+    FormAccess(const FormAccess&) = delete;
+    FormAccess& operator=(const FormAccess&) = delete;
+
+    // The view of the window whose widget this is, if it has one.
+    static FormAccess* of(const QObject* widget);
+
+    AccessHost& host() const { return m_view.host; }
+    const ReadingOrder& order() const { return m_order; }
+    KeyboardFocus& focus() { return m_focus; }
+    const KeyboardFocus& focus() const { return m_focus; }
+
+    // The screen reader's view of a row, made the first time it is asked for.
+    ControlAccessible& accessibleFor(const Readable& item);
+    // The window's children in reading order: its shown controls, then the
+    // announcements that stand.
+    std::vector<QAccessibleInterface*> children();
+
+    // News of a control's change. It costs nothing while no screen reader
+    // listens.
+    void controlChanged(Control& control, Change change);
+
+private:
+    ControlAccessible* madeFor(const Readable& item) const;
+    AnnouncementAccessible& announcementFor(const Readable& item);
+    void tellAnnouncement(const Readable& item);
+    void tellFocus(Control* to);
+    void tellText(const Readable& item);
+    void tellShown(const Readable& item);
+    void tellEnabled(const Readable& item);
+
+    ReadingOrder m_order;
+    KeyboardFocus m_focus;
+    AccessView m_view;
+    // Owned by Qt's accessibility cache once registered; given back to it here
+    // when the window goes.
+    std::vector<ControlAccessible*> m_accessibles;
+    std::vector<AnnouncementAccessible*> m_announcements;
+};
+
+} // namespace wdx

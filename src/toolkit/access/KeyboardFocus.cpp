@@ -1,0 +1,134 @@
+#include "toolkit/access/KeyboardFocus.h"
+
+#include "toolkit/access/AccessHost.h"
+#include "toolkit/access/FocusRing.h"
+#include "toolkit/access/ReadingOrder.h"
+#include "toolkit/controls/Control.h"
+
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace wdx {
+namespace {
+
+bool presses(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+} // namespace
+
+KeyboardFocus::KeyboardFocus(AccessHost& host, const ReadingOrder& order) : m_host(host), m_order(order) {}
+
+bool KeyboardFocus::focusable(const Control& control) const {
+    const Readable* item = m_order.find(control);
+    return item && item->spec->role == Role::Button && control.visible() && control.enabled() &&
+           control.onClick;
+}
+
+bool KeyboardFocus::handleKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int key = event.key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        showRing();
+        const bool back = key == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier);
+        step(back ? Direction::Backward : Direction::Forward);
+        return true;
+    }
+    if (presses(key)) {
+        showRing();
+        if (m_focused && !event.isAutoRepeat())
+            m_host.press(m_focused);
+        return true;
+    }
+    for (const Readable& item : m_order.items()) {
+        if (item.spec->key != Qt::Key_unknown && item.spec->key == key && item.spec->role == Role::Button) {
+            showRing();
+            if (!event.isAutoRepeat())
+                m_host.press(item.control);
+            return true;
+        }
+    }
+    return false;
+}
+
+void KeyboardFocus::step(Direction direction) {
+    if (Control* target = next(m_focused, direction))
+        moveTo(target);
+}
+
+Control* KeyboardFocus::next(const Control* from, Direction direction) const {
+    const auto& items = m_order.items();
+    const int count = static_cast<int>(items.size());
+    if (count == 0)
+        return nullptr;
+    const int delta = direction == Direction::Forward ? 1 : -1;
+    int start = direction == Direction::Forward ? -1 : count;
+    if (from) {
+        const auto found = std::find_if(items.begin(), items.end(),
+                                        [from](const Readable& item) { return item.control == from; });
+        start = static_cast<int>(found - items.begin());
+    }
+    for (int i = 1; i <= count; ++i) {
+        const int index = ((start + delta * i) % count + count) % count;
+        Control* control = items[static_cast<std::size_t>(index)].control;
+        if (focusable(*control))
+            return control;
+    }
+    return nullptr;
+}
+
+void KeyboardFocus::moveTo(Control* control) {
+    if (control == m_focused)
+        return;
+    Control* from = m_focused;
+    if (m_ringShown)
+        m_host.invalidate(ringArea());
+    m_focused = control;
+    if (m_ringShown)
+        m_host.invalidate(ringArea());
+    if (onFocusMoved)
+        onFocusMoved(from, control);
+}
+
+void KeyboardFocus::controlChanged(const Control& control) {
+    if (&control != m_focused || focusable(control))
+        return;
+    if (m_pressing > 0)
+        m_lostWhilePressing = true;
+    else
+        moveTo(next(m_focused, Direction::Forward));
+}
+
+void KeyboardFocus::endPress() {
+    if (--m_pressing > 0 || !std::exchange(m_lostWhilePressing, false))
+        return;
+    if (m_focused && !focusable(*m_focused))
+        moveTo(next(m_focused, Direction::Forward));
+}
+
+void KeyboardFocus::showRing() {
+    if (m_ringShown)
+        return;
+    m_ringShown = true;
+    if (m_focused)
+        m_host.invalidate(ringArea());
+}
+
+void KeyboardFocus::hideRing() {
+    if (!m_ringShown)
+        return;
+    if (m_focused)
+        m_host.invalidate(ringArea());
+    m_ringShown = false;
+}
+
+QRectF KeyboardFocus::ringArea() const { return m_focused ? focusRingArea(m_focused->box()) : QRectF(); }
+
+void KeyboardFocus::paintRing(QPainter& painter, const QRectF& area) const {
+    if (!m_ringShown || !m_focused || !ringArea().intersects(area))
+        return;
+    paintFocusRing(painter, m_focused->box());
+}
+
+} // namespace wdx

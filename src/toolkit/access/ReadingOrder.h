@@ -1,0 +1,53 @@
+#pragma once
+
+#include "toolkit/access/AccessSpec.h"
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+namespace wdx {
+
+class Control;
+class AccessHost;
+
+// A row of the reading table joined to its control.
+struct Readable {
+    Control* control;
+    const AccessSpec* spec;
+};
+
+// A window's reading table resolved against its controls, and the texts a
+// screen reader is given for each of them.
+class ReadingOrder {
+public:
+    // Refuses a row that names no control of the window, and a button that
+    // could never take a click.
+    ReadingOrder(const AccessHost& host, std::span<const AccessSpec> table);
+
+    const std::vector<Readable>& items() const { return m_items; }
+    const Readable* find(const Control& control) const;
+    // The rows whose controls are shown, in reading order.
+    std::vector<const Readable*> shown() const;
+    static bool showing(const Control& control);
+
+    QString name(const Readable& item) const;
+    QString value(const Readable& item) const;
+    // Empty while the control's text is; the text of an `about` control that
+    // does not exist reads as empty.
+    QString announcement(const Readable& item) const;
+    // The rows whose names end with this control's text.
+    std::vector<const Readable*> namedAfter(const Control& control) const;
+
+private:
+    QString aboutText(const Readable& item) const;
+
+    const AccessHost& m_host;
+    std::vector<Readable> m_items;
+};
+
+// A label's text; other controls have none.
+QString textOf(const Control& control);
+
+} // namespace wdx

@@ -1,0 +1,74 @@
+#include "toolkit/controls/Control.h"
+
+#include "toolkit/drawing/Twips.h"
+#include "toolkit/time/Timer.h"
+
+namespace wdx {
+
+Control::Control(ControlHost& host, std::string name, int z, int left, int top, int width, int height)
+    : m_host(host), m_name(std::move(name)), m_z(z), m_left(left), m_top(top), m_width(width),
+      m_height(height), m_box(twipsToPixels(left, top, width, height)) {}
+
+void Control::repaint() const {
+    if (m_visible)
+        m_host.invalidate(paintArea());
+}
+
+// A change of place is news to every watcher; a change of looks only to those
+// that watch everything; and to a watcher that says what its news is, only a
+// change that leaves such a state.
+void Control::tellWatchers(Watch aspect) const {
+    for (const Watcher& watcher : m_watchers)
+        if ((aspect == Watch::Place || watcher.what == Watch::Everything) &&
+            (!watcher.news || watcher.news(*this)))
+            watcher.timer->noticeChange();
+}
+
+void Control::update(const std::function<void()>& change, Watch aspect) {
+    repaint();
+    change();
+    m_box = twipsToPixels(m_left, m_top, m_width, m_height);
+    repaint();
+    tellWatchers(aspect);
+}
+
+void Control::setLeft(int left) {
+    if (left != m_left)
+        update([&] { m_left = left; }, Watch::Place);
+}
+
+void Control::setTop(int top) {
+    if (top != m_top)
+        update([&] { m_top = top; }, Watch::Place);
+}
+
+void Control::setSize(int width, int height) {
+    if (width != m_width || height != m_height)
+        update(
+            [&] {
+                m_width = width;
+                m_height = height;
+            },
+            Watch::Place);
+}
+
+void Control::setVisible(bool visible) {
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    m_host.invalidate(paintArea());
+    tellWatchers(Watch::Everything);
+    tellHost(Change::Shown);
+}
+
+void Control::setEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    tellWatchers(Watch::Everything);
+    tellHost(Change::Enabled);
+}
+
+void Control::tellHost(Change change) { m_host.controlChanged(*this, change); }
+
+} // namespace wdx

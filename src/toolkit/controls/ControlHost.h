@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRectF>
+
+namespace wdx {
+
+class Control;
+
+// The changes a window hears of beyond its looks.
+enum class Change { Shown, Enabled, Text };
+
+// What a control tells the window it lies in. The window sets itself as its
+// controls' host, so a control never needs to know what kind of window it is in.
+class ControlHost {
+public:
+    // Repaint the area (logical pixels) that a control's looks touch.
+    virtual void invalidate(const QRectF& area) = 0;
+    // A control was shown or hidden, enabled or disabled, or given a new text.
+    virtual void controlChanged(Control& control, Change change) = 0;
+
+protected:
+    ~ControlHost() = default;
+};
+
+} // namespace wdx

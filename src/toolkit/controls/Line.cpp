@@ -1,0 +1,55 @@
+#include "toolkit/controls/Line.h"
+
+#include "toolkit/drawing/PixelGrid.h"
+#include "toolkit/drawing/Twips.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wdx {
+namespace {
+
+// A dotted line shows three pixels, then leaves three out.
+constexpr qreal kDot = 3;
+
+// The pixels a line of the given width covers, centred on its path.
+QRectF lineArea(int x1, int y1, int x2, int y2, int width) {
+    const qreal before = std::floor(width / 2.0);
+    const qreal left = std::floor(toPixels(std::min(x1, x2)));
+    const qreal top = std::floor(toPixels(std::min(y1, y2)));
+    const qreal right = std::floor(toPixels(std::max(x1, x2)));
+    const qreal bottom = std::floor(toPixels(std::max(y1, y2)));
+    if (y1 == y2)
+        return {left, top - before, right - left + 1, static_cast<qreal>(width)};
+    return {left - before, top, static_cast<qreal>(width), bottom - top + 1};
+}
+
+} // namespace
+
+Line::Line(ControlHost& host, std::string name, int z, int x1, int y1, int x2, int y2, Rgb colour,
+           int widthPixels, Dash dash)
+    : Control(host, std::move(name), z, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1),
+              std::abs(y2 - y1)),
+      m_area(lineArea(x1, y1, x2, y2, widthPixels)), m_colour(colour), m_dash(dash) {}
+
+void Line::paint(QPainter& painter, const QRectF& area) const {
+    const QColor colour = m_colour.toColor();
+    if (m_dash == Dash::Solid) {
+        painter.fillRect(m_area, colour);
+        return;
+    }
+    const bool horizontal = m_area.width() > m_area.height();
+    const qreal length = horizontal ? m_area.width() : m_area.height();
+    // A runner's piece of the track crosses the finish line's few dots only.
+    for (qreal at = 0; at < length; at += 2 * kDot) {
+        const qreal dot = std::min(kDot, length - at);
+        const QRectF piece = horizontal ? QRectF(m_area.left() + at, m_area.top(), dot, m_area.height())
+                                        : QRectF(m_area.left(), m_area.top() + at, m_area.width(), dot);
+        if (overlaps(piece, area))
+            painter.fillRect(piece, colour);
+    }
+}
+
+} // namespace wdx

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "toolkit/controls/Control.h"
+#include "toolkit/drawing/Rgb.h"
+
+namespace wdx {
+
+// A horizontal or vertical line of a given width in pixels, centred on its path,
+// solid or dotted.
+class Line final : public Control {
+public:
+    enum class Dash { Solid, Dotted };
+
+    Line(ControlHost& host, std::string name, int z, int x1, int y1, int x2, int y2, Rgb colour,
+         int widthPixels, Dash dash);
+
+    void paint(QPainter& painter, const QRectF& area) const override;
+    QRectF paintArea() const override { return m_area; }
+
+private:
+    QRectF m_area;
+    Rgb m_colour;
+    Dash m_dash;
+};
+
+} // namespace wdx

@@ -1,0 +1,48 @@
+#include "toolkit/controls/Shape.h"
+
+#include "toolkit/drawing/PixelGrid.h"
+
+#include <QPainter>
+
+namespace wdx {
+namespace {
+
+constexpr qreal kBorderWidth = 7;
+constexpr qreal kBorderOutside = 3;
+
+} // namespace
+
+Shape::Shape(ControlHost& host, std::string name, int z, int left, int top, int width, int height, Rgb fill,
+             Corners corners, Frame frame)
+    : Control(host, std::move(name), z, left, top, width, height), m_fill(fill), m_corners(corners),
+      m_frame(frame) {}
+
+void Shape::setFill(Rgb fill) {
+    if (fill != m_fill)
+        update([&] { m_fill = fill; });
+}
+
+QRectF Shape::paintArea() const {
+    const qreal out = m_frame == Frame::Thick ? kBorderOutside : 0;
+    return box().adjusted(-out, -out, out, out);
+}
+
+void Shape::paint(QPainter& painter, const QRectF& painted) const {
+    const QRectF area = snapToDevicePixels(painter, box());
+    if (m_corners == Corners::Rounded) {
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_fill.toColor());
+        const qreal radius = std::min(area.width(), area.height()) / 2;
+        painter.drawRoundedRect(area, radius, radius);
+        painter.restore();
+    } else {
+        painter.fillRect(area, m_fill.toColor());
+    }
+    if (m_frame == Frame::Thick) {
+        const QRectF outer = area.adjusted(-kBorderOutside, -kBorderOutside, kBorderOutside, kBorderOutside);
+        drawPixelFrame(painter, outer, kBorderWidth, Qt::black, painted);
+    }
+}
+
+} // namespace wdx

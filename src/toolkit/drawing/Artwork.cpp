@@ -1,0 +1,76 @@
+#include "toolkit/drawing/Artwork.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace wdx {
+namespace {
+
+// Every picture alive, so that a drawing ratio no window uses can be freed in
+// all of them at once. The set is never destroyed: stored pictures are freed
+// at exit by holders built before the first picture, after any set would be.
+std::set<const Artwork*>& livingArtworks() {
+    static auto* living = new std::set<const Artwork*>;
+    return *living;
+}
+
+} // namespace
+
+Artwork::Artwork(QSize size, Drawing drawing) : m_size(size), m_drawing(std::move(drawing)) {
+    livingArtworks().insert(this);
+}
+
+Artwork::~Artwork() { livingArtworks().erase(this); }
+
+std::size_t Artwork::keepOnlyRatios(std::span<const qreal> ratios) {
+    std::size_t freed = 0;
+    for (const Artwork* artwork : livingArtworks())
+        freed += std::erase_if(artwork->m_rendered, [ratios](const auto& entry) {
+            return std::find(ratios.begin(), ratios.end(), std::get<0>(entry.first)) == ratios.end();
+        });
+    return freed;
+}
+
+std::size_t Artwork::renderedCount() {
+    std::size_t count = 0;
+    for (const Artwork* artwork : livingArtworks())
+        count += artwork->m_rendered.size();
+    return count;
+}
+
+// At a fractional ratio the picture's logical size rarely comes to whole device
+// pixels. The image is rounded to whole pixels and the drawing stretched to fill
+// it exactly, so no row or column is left half drawn.
+QImage Artwork::image(qreal devicePixelRatio, QSize size) const {
+    const QSize pixels(std::max(1, static_cast<int>(std::lround(size.width() * devicePixelRatio))),
+                       std::max(1, static_cast<int>(std::lround(size.height() * devicePixelRatio))));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(static_cast<qreal>(pixels.width()) / m_size.width(),
+                      static_cast<qreal>(pixels.height()) / m_size.height());
+        m_drawing(painter);
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    // The image keeps the paint engine that drew on it, with its stroke and fill
+    // buffers, for as long as its pixels live: some hundred kilobytes for every
+    // cached picture. A copy holds the pixels alone.
+    return image.copy();
+}
+
+const QPixmap& Artwork::pixmap(qreal devicePixelRatio, QSize size) const {
+    const auto key = std::make_tuple(devicePixelRatio, size.width(), size.height());
+    auto found = m_rendered.find(key);
+    if (found == m_rendered.end())
+        found = m_rendered.emplace(key, QPixmap::fromImage(image(devicePixelRatio, size))).first;
+    return found->second;
+}
+
+} // namespace wdx

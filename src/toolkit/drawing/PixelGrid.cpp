@@ -1,0 +1,37 @@
+#include "toolkit/drawing/PixelGrid.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+
+namespace wdx {
+
+qreal drawingRatio(const QPainter& painter) {
+    const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    return device * painter.worldTransform().m11();
+}
+
+QRectF snapToDevicePixels(const QPainter& painter, const QRectF& logical) {
+    const qreal ratio = drawingRatio(painter);
+    auto snap = [ratio](qreal v) { return std::round(v * ratio) / ratio; };
+    const qreal left = snap(logical.left());
+    const qreal top = snap(logical.top());
+    return {left, top, snap(logical.left() + logical.width()) - left,
+            snap(logical.top() + logical.height()) - top};
+}
+
+// A runner's piece of the track meets the lower panel's frame along one side only.
+void drawPixelFrame(QPainter& painter, const QRectF& rect, qreal width, const QColor& colour,
+                    const QRectF& painted) {
+    const std::array sides{QRectF(rect.left(), rect.top(), rect.width(), width),
+                           QRectF(rect.left(), rect.bottom() - width, rect.width(), width),
+                           QRectF(rect.left(), rect.top(), width, rect.height()),
+                           QRectF(rect.right() - width, rect.top(), width, rect.height())};
+    for (const QRectF& side : sides)
+        if (overlaps(side, painted))
+            painter.fillRect(side, colour);
+}
+
+} // namespace wdx

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "toolkit/time/Scheduler.h"
+
+namespace wdx {
+
+// Timers on Qt's event loop, with precise timing so that the 200 ms steps keep
+// their rhythm.
+class QtScheduler final : public Scheduler {
+public:
+    std::unique_ptr<Slot> attach(Timer& timer) override;
+};
+
+} // namespace wdx

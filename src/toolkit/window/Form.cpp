@@ -1,0 +1,250 @@
+#include "toolkit/window/Form.h"
+
+#include "toolkit/access/FormAccess.h"
+#include "toolkit/access/FormAccessible.h"
+#include "toolkit/controls/ControlFactory.h"
+#include "toolkit/drawing/PixelGrid.h"
+#include "toolkit/drawing/Twips.h"
+#include "toolkit/window/WindowPlace.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace wdx {
+namespace {
+
+Qt::WindowFlags flagsFor(Form::Border border) {
+    const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (border == Form::Border::FixedSingle)
+        return Qt::Window | common | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+    // Side windows: a dialog frame with a close box only, and no taskbar button.
+    return Qt::Tool | common;
+}
+
+} // namespace
+
+Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std::span<const TimerSpec> timers,
+           Scheduler& scheduler, const PictureResolver& pictures)
+    : QWidget(nullptr, flagsFor(window.border)),
+      m_layoutSize(static_cast<int>(toPixels(window.width)), static_cast<int>(toPixels(window.height))),
+      m_background(window.background.toColor()), m_placement(window.placement), m_zoom(*this, m_layoutSize) {
+    installFormAccessibleFactory();
+    setWindowTitle(QString::fromUtf8(window.title));
+    setFixedSize(m_layoutSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (const ControlSpec& spec : controls)
+        m_controls.push_back(makeControl(*this, spec, pictures));
+    std::stable_sort(m_controls.begin(), m_controls.end(),
+                     [](const auto& a, const auto& b) { return a->z() < b->z(); });
+    for (const TimerSpec& spec : timers)
+        m_timers.push_back(
+            std::make_unique<Timer>(scheduler, std::string(spec.name), spec.periodMs, spec.enabled));
+    m_access = std::make_unique<FormAccess>(*this, window.reading);
+    m_zoom.onViewChange = [this] {
+        m_ratioClaim.set(pictureRatio());
+        update();
+    };
+    setMouseTracking(true);
+}
+
+// The screen reader's view goes first, while every control it reads still stands.
+Form::~Form() { m_access.reset(); }
+
+Control* Form::find(std::string_view name) const {
+    for (const auto& control : m_controls)
+        if (control->name() == name)
+            return control.get();
+    return nullptr;
+}
+
+Timer& Form::timer(std::string_view name) const {
+    for (const auto& timer : m_timers)
+        if (timer->name() == name)
+            return *timer;
+    throw std::invalid_argument("the window has no such timer: " + std::string(name));
+}
+
+Control* Form::controlAt(QPointF point) const {
+    for (const auto& control : m_controls)
+        if (control->visible() && control->takesClicks() && control->box().contains(point))
+            return control.get();
+    return nullptr;
+}
+
+void Form::clickAt(QPointF point) { press(controlAt(point)); }
+
+void Form::press(Control* control) {
+    if (!control || !control->visible() || !control->enabled() || !control->onClick)
+        return;
+    KeyboardFocus& focus = m_access->focus();
+    focus.beginPress();
+    control->onClick();
+    focus.endPress();
+}
+
+QRect Form::screenRect(const QRectF& logicalBox) const {
+    const QRect box = toWidget(logicalBox).toAlignedRect();
+    return {mapToGlobal(box.topLeft()), box.size()};
+}
+
+// A control without a double-click handler takes the second click of a quick
+// pair as a click of its own, so fast clicking loses nothing.
+void Form::doubleClickAt(QPointF point) {
+    Control* control = controlAt(point);
+    if (!control || !control->enabled())
+        return;
+    if (control->onDblClick)
+        control->onDblClick();
+    else if (control->onClick)
+        control->onClick();
+}
+
+void Form::stopTimers() {
+    for (const auto& timer : m_timers)
+        timer->setEnabled(false);
+}
+
+// A window minimised from its title bar stays minimised through show() and
+// raise(), so it is brought back first; it keeps any other state it has.
+void Form::showWindow() {
+    if (!m_placed && m_placement == Placement::CentreOfScreen)
+        centreOnScreenWhenFramed(*this);
+    m_placed = true;
+    m_zoom.windowPlaced();
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::invalidate(const QRectF& area) { update(toWidget(area).toAlignedRect().adjusted(-1, -1, 1, 1)); }
+
+void Form::controlChanged(Control& control, Change change) {
+    if (!m_access)
+        return;
+    m_access->controlChanged(control, change);
+    if (change != Change::Text)
+        updatePointer();
+}
+
+// A pointing hand over what a click would press now, the arrow elsewhere; a
+// control that takes only double-clicks keeps the arrow and its secret.
+void Form::updatePointer() {
+    if (!underMouse())
+        return;
+    const Control* control = controlUnder(m_pointer);
+    const bool presses = control && control->enabled() && control->onClick;
+    const Qt::CursorShape shape = presses ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+void Form::paintControls(QPainter& painter, const QRectF& area) const {
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        const Control& control = **it;
+        if (control.visible() && overlaps(control.paintArea(), area))
+            control.paint(painter, area);
+    }
+    m_access->focus().paintRing(painter, area);
+}
+
+// A piece of the client area, in its pixels: the ground around the table (black
+// in full screen), then the table's controls through the zoom, kept inside
+// the table so that a control reaching past the layout's edge stays unseen.
+// In a window the ground is the table's own colour, so the table is not laid
+// a second time over it, and a piece that lies inside the table, as every
+// piece does in a window, is clip enough.
+void Form::paintView(QPainter& painter, const QRect& piece) const {
+    painter.resetTransform();
+    painter.setClipRect(piece);
+    const bool fullScreen = m_zoom.fullScreen();
+    painter.fillRect(piece, fullScreen ? QColor(Qt::black) : m_background);
+    const QRectF table(QPointF(0, 0), QSizeF(m_layoutSize));
+    if (const QRectF shown = toWidget(table); !shown.contains(QRectF(piece)))
+        painter.setClipRect(shown, Qt::IntersectClip);
+    painter.setTransform(m_zoom.view());
+    const QRectF area = m_zoom.view().inverted().mapRect(QRectF(piece)) & table;
+    if (fullScreen)
+        painter.fillRect(area, m_background);
+    paintControls(painter, area);
+}
+
+QImage Form::render(qreal devicePixelRatio) const {
+    QImage image(size() * devicePixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
+    paintView(painter, rect());
+    return image;
+}
+
+// The four runners step in four lanes at once; painting each changed piece on
+// its own keeps the track between them from being drawn again.
+void Form::paintEvent(QPaintEvent* event) {
+    // A window moved to a screen of another ratio draws its pictures afresh.
+    m_ratioClaim.set(pictureRatio());
+    QPainter painter(this);
+    for (const QRect& piece : event->region())
+        paintView(painter, piece);
+}
+
+Control* Form::controlUnder(QPointF widgetPoint) const {
+    const QPointF point = toLogical(widgetPoint);
+    return QRectF(QPointF(0, 0), QSizeF(m_layoutSize)).contains(point) ? controlAt(point) : nullptr;
+}
+
+void Form::mousePressEvent(QMouseEvent* event) {
+    m_access->focus().hideRing();
+    if (event->button() == Qt::LeftButton)
+        m_pressed = controlUnder(event->position());
+}
+
+void Form::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    Control* pressed = std::exchange(m_pressed, nullptr);
+    if (pressed && pressed == controlUnder(event->position()))
+        clickAt(toLogical(event->position()));
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_pressed = nullptr;
+    if (event->button() == Qt::LeftButton && controlUnder(event->position()))
+        doubleClickAt(toLogical(event->position()));
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (m_zoom.handleKey(*event))
+        return;
+    if (!m_access->focus().handleKey(*event))
+        QWidget::keyPressEvent(event);
+}
+
+void Form::wheelEvent(QWheelEvent* event) {
+    if (!m_zoom.handleWheel(*event))
+        QWidget::wheelEvent(event);
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_zoom.updateView();
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+    m_pointer = event->position();
+    updatePointer();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (onClose)
+        onClose();
+}
+
+} // namespace wdx
