@@ -77,7 +77,7 @@ constexpr std::array<AccessSpec, 19> kHelpReading{{
     {.control = "Label8",  .role = Role::Text,    .name = "Tip 1"},
     {.control = "Label9",  .role = Role::Text,    .name = "Tip 2"},
     {.control = "Label10", .role = Role::Text,    .name = "Tip 3"},
-    {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape},
+    {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape, .alsoKey = Qt::CTRL | Qt::Key_W},
 }};
 
 constexpr std::array<TimerSpec, 1> kHelpTimers{{

@@ -15,6 +15,14 @@ namespace {
 
 bool presses(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+// Ctrl, Alt and Meta make a key another; Shift and the keypad do not.
+constexpr Qt::KeyboardModifiers kChordModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool isKey(QKeyCombination wanted, const QKeyEvent& event) {
+    return wanted.key() != Qt::Key_unknown && wanted.key() == event.key() &&
+           (wanted.keyboardModifiers() & kChordModifiers) == (event.modifiers() & kChordModifiers);
+}
+
 } // namespace
 
 KeyboardFocus::KeyboardFocus(AccessHost& host, const ReadingOrder& order) : m_host(host), m_order(order) {}
@@ -26,23 +34,22 @@ bool KeyboardFocus::focusable(const Control& control) const {
 }
 
 bool KeyboardFocus::handleKey(const QKeyEvent& event) {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
+    const bool chord = (event.modifiers() & kChordModifiers) != Qt::NoModifier;
     const int key = event.key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    if (!chord && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
         showRing();
         const bool back = key == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier);
         step(back ? Direction::Backward : Direction::Forward);
         return true;
     }
-    if (presses(key)) {
+    if (!chord && presses(key)) {
         showRing();
         if (m_focused && !event.isAutoRepeat())
             m_host.press(m_focused);
         return true;
     }
     for (const Readable& item : m_order.items()) {
-        if (item.spec->key != Qt::Key_unknown && item.spec->key == key && item.spec->role == Role::Button) {
+        if (item.spec->role == Role::Button && (isKey(item.spec->key, event) || isKey(item.spec->alsoKey, event))) {
             showRing();
             if (!event.isAutoRepeat())
                 m_host.press(item.control);
