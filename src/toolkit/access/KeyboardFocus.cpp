@@ -49,7 +49,8 @@ bool KeyboardFocus::handleKey(const QKeyEvent& event) {
         return true;
     }
     for (const Readable& item : m_order.items()) {
-        if (item.spec->role == Role::Button && (isKey(item.spec->key, event) || isKey(item.spec->alsoKey, event))) {
+        if (item.spec->role == Role::Button &&
+            (isKey(item.spec->key, event) || isKey(item.spec->alsoKey, event))) {
             showRing();
             if (!event.isAutoRepeat())
                 m_host.press(item.control);
