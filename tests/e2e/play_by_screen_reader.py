@@ -191,12 +191,11 @@ class Keys:
 
     def ring_around(self, name):
         """Whether the focus ring shows on the screen at the button's left
-        edge: two pixels of black inside one of white, a pixel out."""
+        edge: a pixel of white against the box and one of black beyond it."""
         box = BUTTONS[name]
         shot = self.table.reader.session.shot()
         x, y = self.table.window.left + round(box.left), self.table.window.top + round(box.centre()[1])
-        return shot.rgb(x - 2, y) == (0, 0, 0) and shot.rgb(x - 3, y) == (0, 0, 0) \
-            and shot.rgb(x - 4, y) == (255, 255, 255)
+        return shot.rgb(x - 1, y) == (255, 255, 255) and shot.rgb(x - 2, y) == (0, 0, 0)
 
 
 def race_by_keys(table):

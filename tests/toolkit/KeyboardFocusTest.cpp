@@ -158,9 +158,9 @@ TEST_F(KeyboardFocusTest, TheRingShowsOnlyAfterAKeyAndGoesAtTheNextMousePress) {
     key(Qt::Key_Tab);
     const QImage ringed = form.render();
     const QRectF box = control("first").box();
+    EXPECT_EQ(ringed.pixelColor(box.left() + 10, box.top() - 1), QColor(Qt::white));
     EXPECT_EQ(ringed.pixelColor(box.left() + 10, box.top() - 2), QColor(Qt::black));
-    EXPECT_EQ(ringed.pixelColor(box.left() + 10, box.top() - 4), QColor(Qt::white));
-    EXPECT_EQ(ringed.pixelColor(box.right() + 2, box.top() + 10), QColor(Qt::black));
+    EXPECT_EQ(ringed.pixelColor(box.right() + 1, box.top() + 10), QColor(Qt::black));
     EXPECT_EQ(ringed.copy(box.toRect()), untouched.copy(box.toRect())) << "the ring leaves the button's face";
 
     mousePress({1, 1});

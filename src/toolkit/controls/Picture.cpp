@@ -27,7 +27,8 @@ void Picture::setPicture(const Artwork* picture) {
 
 void Picture::paint(QPainter& painter, const QRectF& painted) const {
     const QRectF outer = snapToDevicePixels(painter, box());
-    const QRectF inner = m_frame == Frame::Border ? outer.adjusted(1, 1, -1, -1) : outer;
+    const qreal frame = m_frame == Frame::Border ? snapWidth(painter, 1) : 0;
+    const QRectF inner = outer.adjusted(frame, frame, -frame, -frame);
     if (m_picture) {
         // A stretched picture is drawn afresh at the size of its box rather than
         // scaled from its natural pixels, so a shrunk rat stays a crisp drawing.
@@ -41,7 +42,7 @@ void Picture::paint(QPainter& painter, const QRectF& painted) const {
         painter.drawPixmap(target, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
     }
     if (m_frame == Frame::Border)
-        drawPixelFrame(painter, outer, 1, Qt::black, painted);
+        drawPixelFrame(painter, outer, frame, Qt::black, painted);
 }
 
 } // namespace wdx
