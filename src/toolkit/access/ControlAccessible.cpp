@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace wdx {
 
@@ -72,9 +73,13 @@ void ControlAccessible::doAction(const QString& actionName) {
 }
 
 QStringList ControlAccessible::keyBindingsForAction(const QString& actionName) const {
-    if (actionName != pressAction() || m_item.spec->key == Qt::Key_unknown)
+    if (actionName != pressAction())
         return {};
-    return {QKeySequence(m_item.spec->key).toString(QKeySequence::NativeText)};
+    QStringList keys;
+    for (const QKeyCombination key : {m_item.spec->key, m_item.spec->alsoKey})
+        if (key.key() != Qt::Key_unknown)
+            keys.append(QKeySequence(key).toString(QKeySequence::NativeText));
+    return keys;
 }
 
 QString ControlAccessible::text(int startOffset, int endOffset) const {
