@@ -82,6 +82,12 @@ class Reader:
         accessible.clearCache()
         return accessible.queryText().getText(0, -1)
 
+    def value(self, accessible, name):
+        """What a label shows: its text reads "name: value" as its name does,
+        or the name alone while the label is empty."""
+        text = self.text(accessible)
+        return "" if text == name else text.removeprefix(name + ": ")
+
     def extents(self, accessible):
         box = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
         return box.x, box.y, box.width, box.height

@@ -97,7 +97,7 @@ def bets(player, lanes):
     # Tab reaches the game after keypad Enter: once the focus it moves is
     # spoken, a press by keypad Enter would have shown in the stake.
     player.tab_to("Player 1: $50 chip")
-    stake = player.reader.text(player.reader.find(player.frame, "Player 1 stake", "label"))
+    stake = player.reader.value(player.reader.find(player.frame, "Player 1 stake", "label"), "Player 1 stake")
     expect(stake == "", f"keypad Enter must press nothing, yet the stake reads {stake!r}")
     player.press("shift+Tab", "Player 1: $10 chip", "Shift+Tab back to the $10 chip")
     player.press("space", "Player 1 stake $10", "the stake confirmed")

@@ -4,9 +4,10 @@ a screen-reader client on the desktop's accessibility bus finds every button
 by its name and place, plays and settles a whole race through the buttons'
 actions alone and reads the odds, the winner and the purses back; then a second
 race is played with Tab, Space and Return only, following the focus through
-the accessibility bus. Last, a game at device-pixel ratio 2 must show its
-buttons at their places too. The tree the client saw is written to the given
-file."""
+the accessibility bus, and during a third race every question a screen
+reader can ask is asked of every accessible of the three windows. Last, a game
+at device-pixel ratio 2 must show its buttons at their places too. The tree
+the client saw is written to the given file."""
 
 import argparse
 import re
@@ -15,6 +16,7 @@ import time
 
 import looks as L
 from atspi import Reader, start_buses
+from screen_reader_questions import Questions
 from play_game import centred
 from xsession import SessionError, XSession
 
@@ -57,7 +59,7 @@ class Table:
         return self.reader.find(self.frame, name, role)
 
     def text(self, name):
-        return self.reader.text(self.control(name, "label"))
+        return self.reader.value(self.control(name, "label"), name)
 
     def sensitive(self, name):
         return self.reader.has(self.control(name, "push button"), "sensitive")
@@ -229,6 +231,27 @@ def race_by_keys(table):
     return after
 
 
+def ask_every_question(table):
+    """During a race, every question to every accessible of the three windows."""
+    reader = table.reader
+    reader.press(table.control("1. Place Bets", "push button"))
+    table.wait_sensitive("2. Begin Race")
+    reader.press(table.control("Player 1: $10 chip", "push button"))
+    reader.press(table.control("Player 1: pick rat 2", "push button"))
+    reader.press(table.control("WDX info...", "push button"))
+    reader.press(table.control("WDX help...", "push button"))
+    reader.press(table.control("2. Begin Race", "push button"))
+    reader.wait_until(lambda: not table.sensitive("2. Begin Race"), 5, "the race to start")
+    questions = Questions(reader)
+    for title in (L.MAIN_TITLE, L.INFO_TITLE, L.HELP_TITLE):
+        questions.tree(reader.window(title))
+    expect(not questions.faults, "wrong answers:\n  " + "\n  ".join(questions.faults))
+    print(f"e2e: {questions.calls} questions answered", flush=True)
+    table.wait_sensitive("3. Next Race", 60)
+    reader.press(table.control("3. Next Race", "push button"))
+    table.wait_sensitive("1. Place Bets")
+
+
 def check_extents_at_ratio_two(session, game_path, log):
     """At device-pixel ratio 2 every button still lies at its layout box within
     the window, both read from the same bus in the same units."""
@@ -266,7 +289,7 @@ def main():
             table = Table(reader, window, reader.window(L.MAIN_TITLE))
             table.seen.append(("At start-up", reader.dump(table.frame)))
             for step, play in (("the buttons", check_buttons), ("a race by actions", race_by_actions),
-                               ("a race by keys", race_by_keys)):
+                               ("a race by keys", race_by_keys), ("every question", ask_every_question)):
                 print(f"e2e: {step}", flush=True)
                 play(table)
             game.kill()

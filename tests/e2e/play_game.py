@@ -275,10 +275,11 @@ STEPS = [start_up, place_bets, race, next_race, about_window, help_window, redra
 
 
 def run(games, description, name, done):
-    """Plays each of `games`, a list of (environment, steps) with, if need
-    be, the keyword arguments of the X session third, in a fresh X session
-    with that environment added, keeping a screenshot of each step numbered
-    across them all; the exit status for the test."""
+    """Plays each of `games`, a list of (environment, steps) or (environment,
+    steps, screen), in a fresh X session with that environment added, on a
+    screen of 1280 x 1024 without a panel unless `screen` says otherwise as
+    (width, height) or (width, height, top panel), keeping a screenshot of
+    each step numbered across them all; the exit status for the test."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--game", required=True, help="the game's executable")
     parser.add_argument("--shots", required=True, help="the folder for the screenshots of each step")
@@ -294,8 +295,9 @@ def run(games, description, name, done):
         os.remove(os.path.join(args.shots, old))
 
     count = 0
-    for extra_env, steps, *session_options in games:
-        with XSession(**(session_options[0] if session_options else {})) as session, open(os.path.join(args.shots, "game.log"), "a") as log:
+    for extra_env, steps, *screen in games:
+        with XSession(*screen[0]) if screen else XSession() as session, \
+                open(os.path.join(args.shots, "game.log"), "a") as log:
             session.env.update(extra_env)
             game = session.spawn(args.game, output=log)
             play = Play(session, game, args.shots)

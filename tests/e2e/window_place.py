@@ -65,7 +65,7 @@ PANEL = 80
 RUNS = [
     ({}, [centred_with_its_frame, side_windows_come_back]),
     ({"QT_SCALE_FACTOR": "2"}, [on_screen_at_ratio_two]),
-    ({"QT_SCALE_FACTOR": "2"}, [below_the_panel_at_ratio_two], {"top_panel": PANEL}),
+    ({"QT_SCALE_FACTOR": "2"}, [below_the_panel_at_ratio_two], (1280, 1024, PANEL)),
 ]
 
 

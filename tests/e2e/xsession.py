@@ -10,7 +10,7 @@ import tempfile
 import time
 import zlib
 
-TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xdpyinfo", "xwd")
+TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xdpyinfo", "xwd", "wmctrl")
 
 
 class SessionError(Exception):

@@ -151,8 +151,9 @@ TEST_F(FormAccessibleTest, RolesNamesAndValuesSayWhatEachControlIsAndShows) {
     EXPECT_EQ(purse->role(), QAccessible::StaticText);
     EXPECT_EQ(purse->text(QAccessible::Value), QStringLiteral("$200"));
     ASSERT_NE(purse->textInterface(), nullptr);
-    EXPECT_EQ(purse->textInterface()->text(0, -1), QStringLiteral("$200"));
-    EXPECT_EQ(purse->textInterface()->text(1, 3), QStringLiteral("20"));
+    EXPECT_EQ(purse->textInterface()->text(0, -1), QStringLiteral("Player 1 purse: $200"))
+        << "the text reads as the name does, for a screen reader's review of the window";
+    EXPECT_EQ(purse->textInterface()->text(17, 19), QStringLiteral("20"));
     EXPECT_EQ(purse->actionInterface(), nullptr);
     EXPECT_TRUE(purse->state().readOnly);
     label("purse").setText(QString());
@@ -217,9 +218,9 @@ TEST_F(FormAccessibleTest, ChangesAreToldOnlyWhileAScreenReaderListens) {
         const auto texts = listener.of(QAccessible::TextUpdated);
         ASSERT_EQ(texts.size(), 2u);
         EXPECT_EQ(texts[0].name, QStringLiteral("Player 1 purse: $190"));
-        EXPECT_EQ(texts[0].detail, QStringLiteral("$200 -> $190"));
+        EXPECT_EQ(texts[0].detail, QStringLiteral("Player 1 purse: $200 -> Player 1 purse: $190"));
         EXPECT_EQ(texts[1].name, QStringLiteral("Lane 3 rat: Whisker"));
-        EXPECT_EQ(texts[1].detail, QStringLiteral(" -> Whisker"));
+        EXPECT_EQ(texts[1].detail, QStringLiteral("Lane 3 rat -> Lane 3 rat: Whisker"));
         const auto states = listener.of(QAccessible::StateChanged);
         ASSERT_EQ(states.size(), 1u);
         EXPECT_EQ(states[0].name, QStringLiteral("1. Place Bets"));
@@ -241,7 +242,7 @@ TEST_F(FormAccessibleTest, ChangesAreToldOnlyWhileAScreenReaderListens) {
     label("purse").setText(QStringLiteral("170"));
     const auto texts = late.of(QAccessible::TextUpdated);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].detail, QStringLiteral("$190 -> $170"))
+    EXPECT_EQ(texts[0].detail, QStringLiteral("Player 1 purse: $190 -> Player 1 purse: $170"))
         << "what changed while nobody listened was never told, and is not now";
     EXPECT_EQ(purse->text(QAccessible::Value), QStringLiteral("$170"));
     EXPECT_FALSE(button->state().disabled);

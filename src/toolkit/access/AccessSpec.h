@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Qt>
+#include <QKeyCombination>
 
 #include <string_view>
 
@@ -28,8 +28,11 @@ struct AccessSpec {
     // What is announced when the text becomes non-empty; %2 is the text of the
     // `about` control.
     std::string_view announce = {};
-    // A key that presses the button from anywhere in the window.
-    Qt::Key key = Qt::Key_unknown;
+    // The keys that press the button from anywhere in the window, each with
+    // the Ctrl, Alt or Meta it needs: its own, and the desktop's usual one
+    // for the same deed.
+    QKeyCombination key = {};
+    QKeyCombination alsoKey = {};
     // What a press of the button that changed the window is confirmed with;
     // {name} stands for the value of the control of that name as it reads
     // once the press is over.

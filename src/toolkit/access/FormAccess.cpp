@@ -69,7 +69,7 @@ ControlAccessible& FormAccess::accessibleFor(const Readable& item) {
     ControlAccessible*& slot = m_accessibles[static_cast<std::size_t>(&item - m_order.items().data())];
     if (!slot) {
         slot = new ControlAccessible(m_view, item);
-        slot->toldValue = m_order.value(item);
+        slot->toldText = m_order.name(item);
         QAccessible::registerAccessibleInterface(slot);
     }
     return *slot;
@@ -220,10 +220,10 @@ void FormAccess::tellText(const Readable& item) {
     ControlAccessible* accessible = madeFor(item);
     if (!accessible || item.spec->role != Role::Text)
         return;
-    const QString value = m_order.value(item);
-    if (value == accessible->toldValue)
+    const QString text = m_order.name(item);
+    if (text == accessible->toldText)
         return;
-    QAccessibleTextUpdateEvent event(accessible, 0, std::exchange(accessible->toldValue, value), value);
+    QAccessibleTextUpdateEvent event(accessible, 0, std::exchange(accessible->toldText, text), text);
     tell(event);
     QAccessibleEvent renamed(accessible, QAccessible::NameChanged);
     tell(renamed);

@@ -19,6 +19,14 @@ bool presses(int key) { return key == Qt::Key_Space || key == Qt::Key_Return; }
 // Orca's modifier in its desktop and laptop layouts.
 bool screenReaderModifier(int key) { return key == Qt::Key_Insert || key == Qt::Key_CapsLock; }
 
+// Ctrl, Alt and Meta make a key another; Shift does not.
+constexpr Qt::KeyboardModifiers kChordModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool isKey(QKeyCombination wanted, const QKeyEvent& event) {
+    return wanted.key() != Qt::Key_unknown && wanted.key() == event.key() &&
+           (wanted.keyboardModifiers() & kChordModifiers) == (event.modifiers() & kChordModifiers);
+}
+
 } // namespace
 
 KeyboardFocus::KeyboardFocus(AccessHost& host, const ReadingOrder& order) : m_host(host), m_order(order) {}
@@ -38,23 +46,24 @@ bool KeyboardFocus::handleKey(const QKeyEvent& event) {
     const int key = event.key();
     if (screenReaderModifier(key))
         m_readerKeyHeld = true;
-    if (m_readerKeyHeld ||
-        (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier)))
+    if (m_readerKeyHeld || (event.modifiers() & Qt::KeypadModifier))
         return false;
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    const bool chord = (event.modifiers() & kChordModifiers) != Qt::NoModifier;
+    if (!chord && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
         showRing();
         const bool back = key == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier);
         step(back ? Direction::Backward : Direction::Forward);
         return true;
     }
-    if (presses(key)) {
+    if (!chord && presses(key)) {
         showRing();
         if (m_focused && !event.isAutoRepeat())
             m_host.press(m_focused);
         return true;
     }
     for (const Readable& item : m_order.items()) {
-        if (item.spec->key != Qt::Key_unknown && item.spec->key == key && item.spec->role == Role::Button) {
+        if (item.spec->role == Role::Button &&
+            (isKey(item.spec->key, event) || isKey(item.spec->alsoKey, event))) {
             showRing();
             if (event.isAutoRepeat())
                 return true;

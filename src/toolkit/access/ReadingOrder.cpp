@@ -10,6 +10,10 @@
 namespace wdx {
 namespace {
 
+// Between a text's name and its value, as a sighted player reads a caption
+// and the figure beside it.
+const QString kNameAndValue = QStringLiteral(": ");
+
 QString fromView(std::string_view text) { return QString::fromUtf8(text); }
 
 } // namespace
@@ -81,13 +85,21 @@ QString ReadingOrder::name(const Readable& item) const {
         const QString value = this->value(item);
         if (name.isEmpty() || value.isEmpty())
             return name.isEmpty() ? value : name;
-        return name + QStringLiteral(": ") + value;
+        return name + kNameAndValue + value;
     }
     QStringList parts{name};
     for (const QString& about : fromView(item.spec->about).split(u' ', Qt::SkipEmptyParts))
         if (const QString text = valueOf(about.toStdString()); !text.isEmpty())
             parts.append(text);
     return parts.join(QStringLiteral(", "));
+}
+
+int ReadingOrder::drawnStart(const Readable& item) const {
+    const int inValue = static_cast<int>(fromView(item.spec->value).indexOf(QLatin1String("%1")));
+    const QString name = fromView(item.spec->name);
+    if (inValue < 0 || name.isEmpty() || value(item).isEmpty())
+        return inValue;
+    return static_cast<int>(name.size() + kNameAndValue.size()) + inValue;
 }
 
 QString ReadingOrder::value(const Readable& item) const {

@@ -37,6 +37,9 @@ public:
     // a text's name in place of its text.
     QString name(const Readable& item) const;
     QString value(const Readable& item) const;
+    // Where the control's own text starts in a text's name, which its text
+    // interface reads too; -1 where the name does not show it.
+    int drawnStart(const Readable& item) const;
     // Empty while the control's text is; the text of an `about` control that
     // does not exist reads as empty.
     QString announcement(const Readable& item) const;

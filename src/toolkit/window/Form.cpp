@@ -36,7 +36,7 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
       m_background(window.background.toColor()), m_placement(window.placement), m_zoom(*this, m_layoutSize) {
     installFormAccessibleFactory();
     setWindowTitle(QString::fromUtf8(window.title));
-    setFixedSize(m_layoutSize);
+    fixWindowSize(*this, m_layoutSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const ControlSpec& spec : controls)
         m_controls.push_back(makeControl(*this, spec, pictures));
