@@ -101,21 +101,31 @@ TEST_F(Repaint, ARaceStepPaintsWhatChangedAndOnlyWhereTheRunnersWereAndAre) {
 // last place, and none is missing from its new one.
 TEST_F(Repaint, EveryPaintOfARaceLeavesWhatAWholePaintShows) { expectEveryPaintOfARaceWhole(*this); }
 
-// The ring goes from where it was however the focus moves: by a Tab, by a
-// press that dims the button it stood on, or by a key that dims it from
-// elsewhere; and a mouse press takes it away.
+// The ring goes from where it was however the focus moves: by a Tab, or, as
+// the race ends, from the dim "2. Begin Race" to "3. Next Race" as it lights;
+// and presses that dim the button it stands on, or a mouse press that takes it
+// away, leave no trace of it either.
 TEST_F(Repaint, TheFocusRingLeavesNoTraceWhereItWas) {
     Form& window = main().window();
     ASSERT_TRUE(paintedAsAWhole(window));
+    const auto tab = [&](const char* name) { ASSERT_TRUE(tabTo(window, QString::fromUtf8(name))) << name; };
     const struct Step {
         const char* what;
         std::function<void()> act;
     } steps[] = {
-        {"Tab to 1. Place Bets", [&] { ASSERT_TRUE(tabTo(window, QStringLiteral("1. Place Bets"))); }},
+        {"Tab to 1. Place Bets", [&] { tab("1. Place Bets"); }},
         {"Space on 1. Place Bets", [&] { pressKey(window, Qt::Key_Space); }},
-        {"Tab to a chip", [&] { ASSERT_TRUE(tabTo(window, QStringLiteral("Player 1: $10 chip"))); }},
+        {"Tab to a chip", [&] { tab("Player 1: $10 chip"); }},
         {"Space on the chip", [&] { pressKey(window, Qt::Key_Space); }},
-        {"2 dims the chip", [&] { pressKey(window, Qt::Key_2); }},
+        {"Tab to 2. Begin Race", [&] { tab("2. Begin Race"); }},
+        {"Space on 2. Begin Race", [&] { pressKey(window, Qt::Key_Space); }},
+        {"the end of the race",
+         [&] {
+             const QString before = focusedName(window);
+             for (int ms = 0; ms < 60000 && !main().command3.enabled(); ms += 50)
+                 advance(50);
+             ASSERT_NE(focusedName(window), before) << "the focus moves as the race ends";
+         }},
         {"a mouse press",
          [&] {
              QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), window.mapToGlobal(QPointF(1, 1)),
@@ -125,6 +135,7 @@ TEST_F(Repaint, TheFocusRingLeavesNoTraceWhereItWas) {
     };
     for (const Step& step : steps) {
         step.act();
+        ASSERT_FALSE(HasFatalFailure()) << "at " << step.what;
         EXPECT_TRUE(paintedAsAWhole(window)) << "after " << step.what;
     }
 }
