@@ -33,7 +33,8 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
            Scheduler& scheduler, const PictureResolver& pictures)
     : QWidget(nullptr, flagsFor(window.border)),
       m_layoutSize(static_cast<int>(toPixels(window.width)), static_cast<int>(toPixels(window.height))),
-      m_background(window.background.toColor()), m_placement(window.placement), m_zoom(*this, m_layoutSize) {
+      m_background(window.background.toColor()), m_placement(window.placement),
+      m_repaints(scheduler, [this](const QRegion& area) { update(area); }), m_zoom(*this, m_layoutSize) {
     installFormAccessibleFactory();
     setWindowTitle(QString::fromUtf8(window.title));
     setFixedSize(m_layoutSize);
@@ -42,9 +43,11 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
         m_controls.push_back(makeControl(*this, spec, pictures));
     std::stable_sort(m_controls.begin(), m_controls.end(),
                      [](const auto& a, const auto& b) { return a->z() < b->z(); });
-    for (const TimerSpec& spec : timers)
+    for (const TimerSpec& spec : timers) {
         m_timers.push_back(
             std::make_unique<Timer>(scheduler, std::string(spec.name), spec.periodMs, spec.enabled));
+        m_repaints.waitFor(*m_timers.back());
+    }
     m_access = std::make_unique<FormAccess>(*this, window.reading);
     m_zoom.onViewChange = [this] {
         m_ratioClaim.set(pictureRatio());
@@ -124,7 +127,11 @@ void Form::showWindow() {
     activateWindow();
 }
 
-void Form::invalidate(const QRectF& area) { update(toWidget(area).toAlignedRect().adjusted(-1, -1, 1, 1)); }
+// A hidden window paints nothing; it is painted whole when it is shown.
+void Form::invalidate(const QRectF& area) {
+    if (isVisible())
+        m_repaints.add(toWidget(area).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
 
 void Form::controlChanged(Control& control, Change change) {
     if (!m_access)
