@@ -1,4 +1,4 @@
-// Plays one race of the whole game on Qt's real timers, shown on whatever
+// Plays races of the whole game on Qt's real timers, shown on whatever
 // platform Qt is given, for a platform where the benchmark has no way to move
 // the pointer. The big buttons are pressed through the window's own click
 // handling at the centre of their boxes, and a line goes out as each phase
@@ -8,7 +8,8 @@
 //   race      "2. Begin Race" has just been pressed
 //   between   the race has ended and "3. Next Race" has been pressed
 //   end       the last phase is over; the program ends at once
-// Usage: phase_play [IDLE_SECONDS]
+// Each race goes through bets, race and between in turn.
+// Usage: phase_play [IDLE_SECONDS [RACES]]
 
 #include "app/DrawAhead.h"
 #include "app/Game.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,7 +40,7 @@ void press(wdx::MainForm& main, const wdx::Control& button) { main.window().clic
 
 class Player {
 public:
-    Player(wdx::MainForm& main, int idleMs) : m_main(main), m_idleMs(idleMs) {}
+    Player(wdx::MainForm& main, int idleMs, int races) : m_main(main), m_idleMs(idleMs), m_racesLeft(races) {}
 
     void start() {
         QTimer::singleShot(kSettleMs, [this] {
@@ -68,7 +70,11 @@ private:
         press(m_main, m_main.command3);
         QTimer::singleShot(kBetweenClicksMs, [this] {
             announce("between");
-            QTimer::singleShot(m_idleMs, [] {
+            QTimer::singleShot(m_idleMs, [this] {
+                if (--m_racesLeft > 0) {
+                    placeBets();
+                    return;
+                }
                 announce("end");
                 QCoreApplication::quit();
             });
@@ -77,6 +83,7 @@ private:
 
     wdx::MainForm& m_main;
     int m_idleMs;
+    int m_racesLeft;
 };
 
 } // namespace
@@ -85,6 +92,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     wdx::quitOnTerminationSignals();
     const int idleMs = argc > 1 ? std::atoi(argv[1]) * 1000 : 10000;
+    const int races = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
 
     wdx::QtScheduler scheduler;
     wdx::SystemClock clock;
@@ -94,7 +102,7 @@ int main(int argc, char* argv[]) {
     game.start();
     wdx::drawPicturesAhead(game.main().window().devicePixelRatioF());
     wdx::drawTextsAhead(game.main(), game.main().window().devicePixelRatioF());
-    Player player(game.main(), idleMs);
+    Player player(game.main(), idleMs, races);
     player.start();
     return QApplication::exec();
 }
