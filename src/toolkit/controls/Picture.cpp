@@ -5,6 +5,7 @@
 #include "toolkit/drawing/Twips.h"
 
 #include <QPainter>
+#include <QPixmap>
 
 namespace wdx {
 
@@ -25,23 +26,36 @@ void Picture::setPicture(const Artwork* picture) {
     }
 }
 
+// A stretched picture is drawn afresh at the size of its box rather than scaled
+// from its natural pixels, so a shrunk rat stays a crisp drawing. At natural
+// size the drawing is laid on the device pixels one to one, even where the
+// ratio makes its logical size fall between them.
+Picture::Placed Picture::place(const QPainter& painter, const QRectF& outer) const {
+    const QRectF inner = m_frame == Frame::Border ? outer.adjusted(1, 1, -1, -1) : outer;
+    const bool stretched = m_fit == Fit::Stretched;
+    const QPixmap& pixmap =
+        m_picture->pixmap(drawingRatio(painter), stretched ? inner.size().toSize() : m_picture->size());
+    return {&pixmap, stretched ? inner : QRectF(inner.topLeft(), pixmap.deviceIndependentSize())};
+}
+
 void Picture::paint(QPainter& painter, const QRectF& painted) const {
     const QRectF outer = snapToDevicePixels(painter, box());
-    const QRectF inner = m_frame == Frame::Border ? outer.adjusted(1, 1, -1, -1) : outer;
     if (m_picture) {
-        // A stretched picture is drawn afresh at the size of its box rather than
-        // scaled from its natural pixels, so a shrunk rat stays a crisp drawing.
-        const qreal ratio = drawingRatio(painter);
-        // At natural size the drawing is laid on the device pixels one to one,
-        // even where the ratio makes its logical size fall between them.
-        const bool stretched = m_fit == Fit::Stretched;
-        const QPixmap& pixmap =
-            m_picture->pixmap(ratio, stretched ? inner.size().toSize() : m_picture->size());
-        const QRectF target = stretched ? inner : QRectF(inner.topLeft(), pixmap.deviceIndependentSize());
-        painter.drawPixmap(target, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
+        const Placed placed = place(painter, outer);
+        painter.drawPixmap(placed.target, *placed.pixmap, QRectF(QPointF(0, 0), placed.pixmap->size()));
     }
     if (m_frame == Frame::Border)
         drawPixelFrame(painter, outer, 1, Qt::black, painted);
+}
+
+// A drawing without a single see-through pixel is kept without an alpha
+// channel. A pixel's width is given up at each side, where the picture's edge
+// may fall between device pixels.
+QRectF Picture::opaqueArea(const QPainter& painter) const {
+    if (!m_picture)
+        return {};
+    const Placed placed = place(painter, snapToDevicePixels(painter, box()));
+    return placed.pixmap->hasAlphaChannel() ? QRectF() : placed.target.adjusted(1, 1, -1, -1);
 }
 
 } // namespace wdx

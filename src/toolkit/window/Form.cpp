@@ -153,10 +153,27 @@ void Form::updatePointer() {
         setCursor(shape);
 }
 
+// A control whose part in the piece lies wholly under an opaque one above it,
+// as the line-up's texts lie under the shown winner's marker, is not painted.
 void Form::paintControls(QPainter& painter, const QRectF& area) const {
-    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
-        const Control& control = **it;
+    struct Cover {
+        std::size_t index;
+        QRectF area;
+    };
+    std::vector<Cover> covers;
+    for (std::size_t index = 0; index < m_controls.size(); ++index) {
+        const Control& control = *m_controls[index];
         if (control.visible() && overlaps(control.paintArea(), area))
+            if (const QRectF opaque = control.opaqueArea(painter); opaque.intersects(area))
+                covers.push_back({index, opaque});
+    }
+    for (std::size_t index = m_controls.size(); index-- > 0;) {
+        const Control& control = *m_controls[index];
+        if (!control.visible() || !overlaps(control.paintArea(), area))
+            continue;
+        const QRectF shown = control.paintArea() & area;
+        if (std::none_of(covers.begin(), covers.end(),
+                         [&](const Cover& c) { return c.index < index && c.area.contains(shown); }))
             control.paint(painter, area);
     }
     m_access->focus().paintRing(painter, area);
