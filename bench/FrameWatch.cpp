@@ -5,8 +5,6 @@
 // prints "PID MILLISECONDS" and leaves the program running.
 //   frame_watch PROGRAM [ARGS...]
 
-#include "Timeline.h"
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -26,6 +24,27 @@ double nowMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC_RAW, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The value after "key": in one line of the timeline, or an empty text.
+std::string field(const std::string& line, const std::string& key) {
+    const std::string quoted = "\"" + key + "\":";
+    const auto at = line.find(quoted);
+    if (at == std::string::npos)
+        return {};
+    const auto from = line.find_first_not_of(' ', at + quoted.size());
+    const auto to = line.find_last_not_of(' ', line.find_first_of(",}", from) - 1);
+    return line.substr(from, to + 1 - from);
+}
+
+double stampMs(const std::string& line) {
+    long seconds = 0;
+    long nanoseconds = 0;
+    const auto at = line.find("\"T\":[");
+    if (at == std::string::npos ||
+        std::sscanf(line.c_str() + at, "\"T\":[%ld, %ld]", &seconds, &nanoseconds) != 2)
+        return -1;
+    return static_cast<double>(seconds) * 1e3 + static_cast<double>(nanoseconds) / 1e6;
 }
 
 } // namespace
@@ -77,17 +96,16 @@ int main(int argc, char* argv[]) {
     char buffer[4096];
     while (std::fgets(buffer, sizeof buffer, timeline)) {
         const std::string line(buffer);
-        const std::string event = timelineField(line, "N");
+        const std::string event = field(line, "N");
         if (surface.empty() && line.find("\"type\":\"weston_surface\"") != std::string::npos &&
             line.find("top-level window") != std::string::npos)
-            surface = timelineField(line, "id");
-        else if (!surface.empty() && event == "\"core_commit_damage\"" &&
-                 timelineField(line, "ws") == surface)
+            surface = field(line, "id");
+        else if (!surface.empty() && event == "\"core_commit_damage\"" && field(line, "ws") == surface)
             committed = true;
         else if (committed && event == "\"core_repaint_begin\"")
             repainting = true;
         else if (repainting && event == "\"core_repaint_finished\"") {
-            std::printf("%d %.1f\n", static_cast<int>(child), timelineStampMs(line) - start);
+            std::printf("%d %.1f\n", static_cast<int>(child), stampMs(line) - start);
             std::fflush(stdout);
             return finish(0);
         }
