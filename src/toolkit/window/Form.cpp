@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace wdx {
@@ -34,7 +35,7 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
     : QWidget(nullptr, flagsFor(window.border)),
       m_layoutSize(static_cast<int>(toPixels(window.width)), static_cast<int>(toPixels(window.height))),
       m_background(window.background.toColor()), m_placement(window.placement),
-      m_repaints(scheduler, [this](const QRegion& area) { update(area); }), m_zoom(*this, m_layoutSize) {
+      m_repaints(scheduler, [this](const QRect& area) { update(area); }), m_zoom(*this, m_layoutSize) {
     installFormAccessibleFactory();
     setWindowTitle(QString::fromUtf8(window.title));
     setFixedSize(m_layoutSize);
@@ -160,19 +161,22 @@ void Form::paintControls(QPainter& painter, const QRectF& area) const {
         std::size_t index;
         QRectF area;
     };
-    std::vector<Cover> covers;
-    for (std::size_t index = 0; index < m_controls.size(); ++index) {
+    // A piece rarely meets more than one or two; past a few, the rest are
+    // painted over as usual.
+    std::array<Cover, 4> covers;
+    std::size_t found = 0;
+    for (std::size_t index = 0; index < m_controls.size() && found < covers.size(); ++index) {
         const Control& control = *m_controls[index];
         if (control.visible() && overlaps(control.paintArea(), area))
             if (const QRectF opaque = control.opaqueArea(painter); opaque.intersects(area))
-                covers.push_back({index, opaque});
+                covers.at(found++) = {index, opaque};
     }
     for (std::size_t index = m_controls.size(); index-- > 0;) {
         const Control& control = *m_controls[index];
         if (!control.visible() || !overlaps(control.paintArea(), area))
             continue;
         const QRectF shown = control.paintArea() & area;
-        if (std::none_of(covers.begin(), covers.end(),
+        if (std::none_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(found),
                          [&](const Cover& c) { return c.index < index && c.area.contains(shown); }))
             control.paint(painter, area);
     }

@@ -7,7 +7,7 @@
 
 namespace wdx {
 
-RepaintHold::RepaintHold(Scheduler& scheduler, std::function<void(const QRegion&)> repaint)
+RepaintHold::RepaintHold(Scheduler& scheduler, std::function<void(const QRect&)> repaint)
     : m_scheduler(scheduler), m_repaint(std::move(repaint)) {}
 
 // A tick that comes, or a timer that stops, may be what the held areas wait for.
@@ -21,26 +21,36 @@ void RepaintHold::waitFor(Timer& timer) {
     };
 }
 
+// Most changes wait for nothing: they go to the repaint as they come, with no
+// region to build, as every runner's step does when no frame falls near it.
 void RepaintHold::add(const QRect& area) {
     const std::int64_t now = m_scheduler.now();
-    if (m_held.isEmpty())
+    if (m_held.isEmpty()) {
         m_heldSince = now;
+        if (!waitsAt(now)) {
+            m_repaint(area);
+            return;
+        }
+    }
     m_held += area;
     settle(now);
 }
 
 void RepaintHold::flush() {
-    if (m_held.isEmpty())
-        return;
-    m_repaint(std::exchange(m_held, QRegion()));
+    for (const QRect& area : std::exchange(m_held, QRegion()))
+        m_repaint(area);
 }
 
-void RepaintHold::settle(std::int64_t now) {
+bool RepaintHold::waitsAt(std::int64_t now) {
     if (now != m_askedAt) {
         m_askedAt = now;
         m_waiting = tickWithinFrame(now);
     }
-    if (!m_waiting)
+    return m_waiting;
+}
+
+void RepaintHold::settle(std::int64_t now) {
+    if (!waitsAt(now))
         flush();
 }
 

@@ -22,7 +22,7 @@ public:
     // One frame of a 60 Hz display.
     static constexpr int kFrameMs = 16;
 
-    RepaintHold(Scheduler& scheduler, std::function<void(const QRegion&)> repaint);
+    RepaintHold(Scheduler& scheduler, std::function<void(const QRect&)> repaint);
 
     // A timer whose ticks the window's changes come from.
     void waitFor(Timer& timer);
@@ -32,11 +32,12 @@ public:
     void flush();
 
 private:
+    bool waitsAt(std::int64_t now);
     void settle(std::int64_t now);
     bool tickWithinFrame(std::int64_t now) const;
 
     Scheduler& m_scheduler;
-    std::function<void(const QRegion&)> m_repaint;
+    std::function<void(const QRect&)> m_repaint;
     std::vector<const Timer*> m_timers;
     QRegion m_held;
     std::int64_t m_heldSince = 0;
