@@ -1,12 +1,18 @@
 #include "wager/AttachSettlement.h"
 
 #include "table/MainForm.h"
+#include "toolkit/access/FormAccess.h"
 #include "wager/Settlement.h"
+#include "wager/SettlementNews.h"
 
 namespace wdx {
 
 void attachSettlement(MainForm& main) {
-    main.command3.onClick = [&main] { Command3_Click(main); };
+    main.command3.onClick = [&main] {
+        const SettlementNews news(main);
+        Command3_Click(main);
+        main.window().access()->announce(news.after(main));
+    };
 }
 
 } // namespace wdx

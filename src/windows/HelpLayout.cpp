@@ -57,27 +57,28 @@ constexpr std::array<ControlSpec, 25> kHelpLayout{{
     {.z = 25, .name = "Shape1",  .kind = Kind::Shape,   .left = 180,  .top = 210,  .width = 7785, .height = 1125, .colour = kDarkRed},
 }};
 
-// The rules read band by band, each step's button before its words.
+// The rules read band by band, each step's button before its words; the
+// captions read as their own words.
 constexpr std::array<AccessSpec, 19> kHelpReading{{
     {.control = "button1", .role = Role::Graphic, .name = "1. Place Bets"},
-    {.control = "Label1",  .role = Role::Text,    .name = "Step 1"},
-    {.control = "Label2",  .role = Role::Text,    .name = "Step 2"},
+    {.control = "Label1",  .role = Role::Text,    .name = ""},
+    {.control = "Label2",  .role = Role::Text,    .name = ""},
     {.control = "buck",    .role = Role::Graphic, .name = "Example stake chip"},
     {.control = "rat",     .role = Role::Graphic, .name = "Example pick button"},
-    {.control = "Label3",  .role = Role::Text,    .name = "Step 3"},
+    {.control = "Label3",  .role = Role::Text,    .name = ""},
     {.control = "button2", .role = Role::Graphic, .name = "2. Begin Race"},
-    {.control = "Label4",  .role = Role::Text,    .name = "While racing"},
+    {.control = "Label4",  .role = Role::Text,    .name = ""},
     {.control = "Image1",  .role = Role::Graphic, .name = "WINNER!"},
     {.control = "Label5",  .role = Role::Text,    .name = "Example winner"},
     {.control = "button3", .role = Role::Graphic, .name = "3. Next Race"},
-    {.control = "Label6",  .role = Role::Text,    .name = "Step 4"},
+    {.control = "Label6",  .role = Role::Text,    .name = ""},
     {.control = "Image2",  .role = Role::Graphic, .name = "Player 2"},
     {.control = "cash2",   .role = Role::Text,    .name = "Example purse", .value = "$%1"},
-    {.control = "Label7",  .role = Role::Text,    .name = "Tips"},
-    {.control = "Label8",  .role = Role::Text,    .name = "Tip 1"},
-    {.control = "Label9",  .role = Role::Text,    .name = "Tip 2"},
-    {.control = "Label10", .role = Role::Text,    .name = "Tip 3"},
-    {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape},
+    {.control = "Label7",  .role = Role::Text,    .name = ""},
+    {.control = "Label8",  .role = Role::Text,    .name = ""},
+    {.control = "Label9",  .role = Role::Text,    .name = ""},
+    {.control = "Label10", .role = Role::Text,    .name = ""},
+    {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape, .alsoKey = Qt::CTRL | Qt::Key_W},
 }};
 
 constexpr std::array<TimerSpec, 1> kHelpTimers{{

@@ -35,9 +35,9 @@ constexpr std::array<ControlSpec, 10> kInfoLayout{{
 // the screen reader as it is to the eye.
 constexpr std::array<AccessSpec, 4> kInfoReading{{
     {.control = "Image1",  .role = Role::Graphic, .name = "Whiskerdash logo"},
-    {.control = "Label2",  .role = Role::Text,    .name = "Version"},
-    {.control = "Label1",  .role = Role::Text,    .name = "Web address"},
-    {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape},
+    {.control = "Label2",  .role = Role::Text,    .name = ""},
+    {.control = "Label1",  .role = Role::Text,    .name = ""},
+    {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape, .alsoKey = Qt::CTRL | Qt::Key_W},
 }};
 
 constexpr std::array<TimerSpec, 2> kInfoTimers{{

@@ -41,14 +41,18 @@ void SideWindows::buryClosed() {
 }
 
 // The close box stops the window's timers at once and sets the window aside;
-// the next click on its caption builds it afresh.
+// the next click on its caption builds it afresh. The window manager may send
+// a window more close requests after the first: they find it already set
+// aside, and leave alone whatever window its slot holds by then.
 template <class W> W& SideWindows::build(Slot<W>& slot) {
     slot.open = std::make_unique<W>(m_main.services().scheduler);
     W& window = *slot.open;
     window.window().setZoomStep(m_main.window().zoomStep());
     window.Label11.onClick = [&window] { Label11_Click(window); };
-    window.window().onClose = [&slot] {
-        slot.open->window().stopTimers();
+    window.window().onClose = [&slot, &window] {
+        if (slot.open.get() != &window)
+            return;
+        window.window().stopTimers();
         slot.closed = std::move(slot.open);
     };
     return window;

@@ -57,9 +57,16 @@ class Reader:
         window.clearCache()
         return [window.getChildAtIndex(i) for i in range(window.childCount)]
 
+    @staticmethod
+    def named(accessible_name, name):
+        """Whether an accessible's name is `name`, or begins with it and goes
+        on with the value a text or a pick button adds: "Player 1 purse: $200",
+        "Player 1: pick rat 2, Dr. Armstrong, 5 to 1"."""
+        return accessible_name == name or accessible_name.startswith((name + ": ", name + ", "))
+
     def find(self, window, name, role=None):
         for child in self.children(window):
-            if child.name == name and (role is None or child.getRoleName() == role):
+            if self.named(child.name, name) and (role is None or child.getRoleName() == role):
                 return child
         raise SessionError(f"no {role or 'control'} named {name!r} in {window.name!r}")
 
@@ -74,6 +81,12 @@ class Reader:
     def text(self, accessible):
         accessible.clearCache()
         return accessible.queryText().getText(0, -1)
+
+    def value(self, accessible, name):
+        """What a label shows: its text reads "name: value" as its name does,
+        or the name alone while the label is empty."""
+        text = self.text(accessible)
+        return "" if text == name else text.removeprefix(name + ": ")
 
     def extents(self, accessible):
         box = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)

@@ -4,9 +4,10 @@ a screen-reader client on the desktop's accessibility bus finds every button
 by its name and place, plays and settles a whole race through the buttons'
 actions alone and reads the odds, the winner and the purses back; then a second
 race is played with Tab, Space and Return only, following the focus through
-the accessibility bus. Last, a game at device-pixel ratio 2 must show its
-buttons at their places too. The tree the client saw is written to the given
-file."""
+the accessibility bus, and during a third race every question a screen
+reader can ask is asked of every accessible of the three windows. Last, a game
+at device-pixel ratio 2 must show its buttons at their places too. The tree
+the client saw is written to the given file."""
 
 import argparse
 import re
@@ -15,6 +16,7 @@ import time
 
 import looks as L
 from atspi import Reader, start_buses
+from screen_reader_questions import Questions
 from play_game import centred
 from xsession import SessionError, XSession
 
@@ -57,7 +59,7 @@ class Table:
         return self.reader.find(self.frame, name, role)
 
     def text(self, name):
-        return self.reader.text(self.control(name, "label"))
+        return self.reader.value(self.control(name, "label"), name)
 
     def sensitive(self, name):
         return self.reader.has(self.control(name, "push button"), "sensitive")
@@ -151,7 +153,8 @@ def race_by_actions(table):
     print(f"e2e: by actions: lane {lane} ({rat}) won at odds {odds}", flush=True)
     reader.press(table.control("3. Next Race", "push button"))
     table.wait_sensitive("1. Place Bets")
-    expect(not [child for child in table.reader.children(table.frame) if child.getRoleName() == "notification"],
+    expect(not [child for child in table.reader.children(table.frame)
+                if child.getRoleName() == "notification" and child.name.startswith("Winner:")],
            "the winner's notification should leave at the next race")
     return settle_check(table, before, bets, odds)
 
@@ -181,7 +184,7 @@ class Keys:
             now = reader.wait_until(lambda: (lambda f: f if f != before else None)(self.focused()), 5,
                                     f"the focus to move on from {before!r}")
             expect(self.table.sensitive(now), f"Tab stopped on {now!r}, which cannot be pressed")
-            if now == name:
+            if self.table.reader.named(now, name):
                 return
         raise CheckFailed(f"Tab never reached {name!r}")
 
@@ -191,12 +194,11 @@ class Keys:
 
     def ring_around(self, name):
         """Whether the focus ring shows on the screen at the button's left
-        edge: two pixels of black inside one of white, a pixel out."""
+        edge: a pixel of white against the box and one of black beyond it."""
         box = BUTTONS[name]
         shot = self.table.reader.session.shot()
         x, y = self.table.window.left + round(box.left), self.table.window.top + round(box.centre()[1])
-        return shot.rgb(x - 2, y) == (0, 0, 0) and shot.rgb(x - 3, y) == (0, 0, 0) \
-            and shot.rgb(x - 4, y) == (255, 255, 255)
+        return shot.rgb(x - 1, y) == (255, 255, 255) and shot.rgb(x - 2, y) == (0, 0, 0)
 
 
 def race_by_keys(table):
@@ -207,8 +209,10 @@ def race_by_keys(table):
     table.reader.wait_until(lambda: keys.ring_around("1. Place Bets"), 5, "the focus ring on 1. Place Bets")
     keys.send("space")
     table.wait_sensitive("2. Begin Race")
-    expect(keys.focused() == "2. Begin Race",
-           f"after the line-up the focus should move on to 2. Begin Race, it is on {keys.focused()!r}")
+    # The focus stays on the button its own press dimmed, so a second quick
+    # Space lands where a second click would, and presses nothing.
+    expect(keys.focused() == "1. Place Bets",
+           f"after the line-up the focus should stay on 1. Place Bets, it is on {keys.focused()!r}")
     odds = table.odds()
     bets = [(5, 2), (100, 4)]
     for player, (stake, lane) in enumerate(bets, start=1):
@@ -225,6 +229,27 @@ def race_by_keys(table):
     after = settle_check(table, before, bets, odds)
     print(f"e2e: the keyed race took {keys.presses} key presses", flush=True)
     return after
+
+
+def ask_every_question(table):
+    """During a race, every question to every accessible of the three windows."""
+    reader = table.reader
+    reader.press(table.control("1. Place Bets", "push button"))
+    table.wait_sensitive("2. Begin Race")
+    reader.press(table.control("Player 1: $10 chip", "push button"))
+    reader.press(table.control("Player 1: pick rat 2", "push button"))
+    reader.press(table.control("WDX info...", "push button"))
+    reader.press(table.control("WDX help...", "push button"))
+    reader.press(table.control("2. Begin Race", "push button"))
+    reader.wait_until(lambda: not table.sensitive("2. Begin Race"), 5, "the race to start")
+    questions = Questions(reader)
+    for title in (L.MAIN_TITLE, L.INFO_TITLE, L.HELP_TITLE):
+        questions.tree(reader.window(title))
+    expect(not questions.faults, "wrong answers:\n  " + "\n  ".join(questions.faults))
+    print(f"e2e: {questions.calls} questions answered", flush=True)
+    table.wait_sensitive("3. Next Race", 60)
+    reader.press(table.control("3. Next Race", "push button"))
+    table.wait_sensitive("1. Place Bets")
 
 
 def check_extents_at_ratio_two(session, game_path, log):
@@ -264,7 +289,7 @@ def main():
             table = Table(reader, window, reader.window(L.MAIN_TITLE))
             table.seen.append(("At start-up", reader.dump(table.frame)))
             for step, play in (("the buttons", check_buttons), ("a race by actions", race_by_actions),
-                               ("a race by keys", race_by_keys)):
+                               ("a race by keys", race_by_keys), ("every question", ask_every_question)):
                 print(f"e2e: {step}", flush=True)
                 play(table)
             game.kill()

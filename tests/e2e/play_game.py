@@ -275,8 +275,9 @@ STEPS = [start_up, place_bets, race, next_race, about_window, help_window, redra
 
 
 def run(games, description, name, done):
-    """Plays each of `games`, a list of (environment, steps), in a fresh X
-    session with that environment added, keeping a screenshot of each step
+    """Plays each of `games`, a list of (environment, steps) or (environment,
+    steps, screen size), in a fresh X session with that environment added, on
+    a screen of 1280 x 1024 unless it says, keeping a screenshot of each step
     numbered across them all; the exit status for the test."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--game", required=True, help="the game's executable")
@@ -293,8 +294,9 @@ def run(games, description, name, done):
         os.remove(os.path.join(args.shots, old))
 
     count = 0
-    for extra_env, steps in games:
-        with XSession() as session, open(os.path.join(args.shots, "game.log"), "a") as log:
+    for extra_env, steps, *screen in games:
+        with XSession(*screen[0]) if screen else XSession() as session, \
+                open(os.path.join(args.shots, "game.log"), "a") as log:
             session.env.update(extra_env)
             game = session.spawn(args.game, output=log)
             play = Play(session, game, args.shots)

@@ -9,7 +9,7 @@ import subprocess
 import time
 import zlib
 
-TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xdpyinfo", "xwd")
+TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xdpyinfo", "xwd", "wmctrl")
 
 
 class SessionError(Exception):
@@ -229,8 +229,8 @@ class XSession:
                        env=self.env, check=True, timeout=10)
         time.sleep(0.15)
 
-    def key(self, window, keys):
-        subprocess.run(["xdotool", "windowactivate", "--sync", window.wid, "key", keys], env=self.env,
+    def key(self, window, *keys):
+        subprocess.run(["xdotool", "windowactivate", "--sync", window.wid, "key", *keys], env=self.env,
                        check=True, timeout=10)
 
     def shot(self):

@@ -211,14 +211,14 @@ TEST(WindowPictures, ExitIsARedDiscOnATransparentGround) {
 
 // The word must neither fill the disc from edge to edge nor blur: every pixel
 // the white letters reach, even in part, keeps four pixels of red between it
-// and the disc's rim, and at ratio 1 most of them are all but white. A pixel
-// counts as lettering once it is more than half white: its green, which the red
-// disc has little of, rises past 130.
+// and the disc's rim, and at every ratio the zoom draws it at, whole or not,
+// most of them are all but white. A pixel counts as lettering once it is more
+// than half white: its green, which the red disc has little of, rises past 130.
 TEST(WindowPictures, ExitLetteringIsCrispAndKeepsARedMarginInsideTheDisc) {
     const Artwork& exit = windowPicture(WindowPicture::Exit);
     constexpr qreal kRadius = 12.5;
     constexpr qreal kMargin = 4;
-    for (const qreal ratio : kRatios) {
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.126, 2.5, 3.0, 4.25}) {
         const QImage image = exit.image(ratio);
         int lettering = 0;
         int white = 0;
@@ -234,10 +234,8 @@ TEST(WindowPictures, ExitLetteringIsCrispAndKeepsARedMarginInsideTheDisc) {
             }
         }
         EXPECT_GT(lettering, 20) << "no lettering at " << ratio;
-        if (ratio == 1.0) {
-            EXPECT_GE(4 * white, 3 * lettering)
-                << white << " of " << lettering << " pixels are white or nearly";
-        }
+        EXPECT_GE(4 * white, 3 * lettering)
+            << white << " of " << lettering << " pixels are white or nearly at " << ratio;
     }
 }
 

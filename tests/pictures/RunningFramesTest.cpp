@@ -144,16 +144,22 @@ TEST(RunningFrames, NoTwoFramesLookTheSame) {
     }
 }
 
-// The rocket car does not gallop: its driver, body and wheels stay put and only
-// the flames behind its exhaust, left of x = 16, change from frame to frame.
-TEST(RunningFrames, RocketFramesDifferOnlyInTheFlamesBehindTheCar) {
-    constexpr int kExhaustEnd = 16;
-    const QImage first = frame("rocket1", 2.0);
-    const QImage second = frame("rocket2", 2.0);
-    for (int y = 0; y < first.height(); ++y) {
-        for (int x = 2 * kExhaustEnd; x < first.width(); ++x)
-            ASSERT_EQ(first.pixel(x, y), second.pixel(x, y)) << x << ", " << y;
-    }
+// The rocket car does not gallop: its driver and body stay put, while the
+// flames behind its exhaust, the beacon on its fin and the spokes of both
+// wheels change from frame to frame, so it shows motion at race size.
+TEST(RunningFrames, RocketFramesDifferVisiblyInTheFlamesAndNowhereElse) {
+    const QImage first = frame("rocket1");
+    const QImage second = frame("rocket2");
+    // The jets and the balls of fire they spit lie behind the car's nozzles.
+    const QRect flames(0, 20, 12, 20);
+    int inFlames = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            if (first.pixel(x, y) != second.pixel(x, y))
+                ++(flames.contains(x, y) ? inFlames : elsewhere);
+    EXPECT_EQ(elsewhere, 0) << "the driver, the car, its beacon or its wheels changed";
+    EXPECT_GE(inFlames, 60) << "the flames should change visibly";
 }
 
 TEST(PlaceholderPortrait, IsADifferentPictureFromTheRatItShows) {

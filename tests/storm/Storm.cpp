@@ -2,7 +2,10 @@
 
 #include "storm/StormSession.h"
 #include "storm/TableWatch.h"
+#include "support/CloseRequest.h"
+#include "support/ScreenReaderProbe.h"
 
+#include <QAccessible>
 #include <QRectF>
 
 #include <array>
@@ -34,7 +37,7 @@ private:
 };
 
 struct Event {
-    enum Kind { Jump, Click, CloseBox };
+    enum Kind { Jump, Click, CloseBox, ScreenReader };
     std::int64_t number;
     Kind kind;
     std::string window;
@@ -49,7 +52,9 @@ struct Event {
         if (kind == Jump)
             out << "advance " << ms << " ms";
         else if (kind == CloseBox)
-            out << "close box of " << window;
+            out << (twice ? "two close requests to " : "close request to ") << window;
+        else if (kind == ScreenReader)
+            out << "screen reader asks " << window << "'s accessible " << ms;
         else
             out << (twice ? "double-click " : "click ") << window << " at (" << point.x() << ", " << point.y()
                 << ")" << (aim.empty() ? "" : " on " + aim);
@@ -151,31 +156,74 @@ Event timeJump(Dice& dice, std::int64_t number) {
     return {number, Event::Jump, {}, {}, false, ms, {}};
 }
 
+// Every window the game has built, shown or not: a close request or a screen
+// reader's question may come to a hidden window too.
+std::vector<Shown> builtWindows(StormSession& session) {
+    std::vector<Shown> built{{"main", &session.main().window()}};
+    const SideWindows& sides = session.game.sideWindows();
+    if (sides.info())
+        built.push_back({"about", &sides.info()->window()});
+    if (sides.help())
+        built.push_back({"help", &sides.help()->window()});
+    return built;
+}
+
+// A close request to a side window, shown or hidden, often doubled as a
+// quick pair of clicks on the close box sends it, and now and then one to the
+// table, which asks for the end of the game.
+Event closeRequest(Dice& dice, StormSession& session, std::int64_t number) {
+    const std::vector<Shown> built = builtWindows(session);
+    const bool toTable = built.size() < 2 || dice.chance(0.05);
+    const Shown& window =
+        toTable ? built[0]
+                : built[1 + static_cast<std::size_t>(dice.uniform() * static_cast<double>(built.size() - 1))];
+    return {number, Event::CloseBox, window.name, {}, dice.chance(0.5), 0, {}};
+}
+
+// The window's own accessible or one of its children, by its index, as a
+// screen reader walks the tree.
+Event screenReaderCall(Dice& dice, StormSession& session, std::int64_t number) {
+    const Shown window = pick(dice, builtWindows(session));
+    const int children = QAccessible::queryAccessibleInterface(window.form)->childCount();
+    const auto index = static_cast<std::int64_t>(dice.uniform() * (children + 1)) - 1;
+    return {number, Event::ScreenReader, window.name, {}, false, index, {}};
+}
+
 Event nextEvent(Dice& dice, StormSession& session, std::int64_t number) {
     const double roll = dice.uniform();
     if (roll < 0.35)
         return timeJump(dice, number);
     if (roll < 0.80)
         return aimedClick(dice, session, number);
-    if (roll < 0.96)
+    if (roll < 0.95)
         return strayClick(dice, session, number);
-    const std::vector<Shown> shown = shownWindows(session);
-    if (shown.size() < 2)
-        return timeJump(dice, number);
-    const Shown side =
-        shown[1 + static_cast<std::size_t>(dice.uniform() * static_cast<double>(shown.size() - 1))];
-    return {number, Event::CloseBox, side.name, {}, false, 0, {}};
+    if (roll < 0.98)
+        return closeRequest(dice, session, number);
+    return screenReaderCall(dice, session, number);
 }
 
 Form* windowNamed(StormSession& session, const std::string& name) {
-    for (const Shown& shown : shownWindows(session)) {
-        if (shown.name == name)
-            return shown.form;
+    for (const Shown& built : builtWindows(session)) {
+        if (built.name == name)
+            return built.form;
     }
     return nullptr;
 }
 
-void send(const Event& event, StormSession& session, TableWatch& watch) {
+// Asks every question of one accessible; a wrong answer breaks a rule as a
+// wrong purse does.
+void askScreenReader(Form& window, std::int64_t index, test::ScreenReaderProbe& probe, TableWatch& watch) {
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface* node = index < 0 ? root : root->child(static_cast<int>(index));
+    if (!node)
+        return;
+    const std::size_t before = probe.faults().size();
+    probe.probeNode(node);
+    if (probe.faults().size() > before)
+        watch.fail("the screen reader was answered wrongly: " + probe.faults()[before]);
+}
+
+void send(const Event& event, StormSession& session, TableWatch& watch, test::ScreenReaderProbe& probe) {
     switch (event.kind) {
     case Event::Jump:
         session.time.advance(event.ms);
@@ -183,8 +231,14 @@ void send(const Event& event, StormSession& session, TableWatch& watch) {
     case Event::Click:
         watch.click(*windowNamed(session, event.window), event.point, event.twice);
         break;
-    case Event::CloseBox:
-        windowNamed(session, event.window)->close();
+    case Event::CloseBox: {
+        Form& window = *windowNamed(session, event.window);
+        for (int request = 0; request < (event.twice ? 2 : 1); ++request)
+            watch.closeRequest(window);
+        break;
+    }
+    case Event::ScreenReader:
+        askScreenReader(*windowNamed(session, event.window), event.ms, probe, watch);
         break;
     }
 }
@@ -209,6 +263,7 @@ StormReport runStorm(std::uint64_t seed, std::int64_t count, bool trace) {
     std::unique_ptr<StormSession> session;
     std::unique_ptr<TableWatch> watch;
     std::deque<Event> recent;
+    test::ScreenReaderProbe probe;
     auto closeGame = [&] {
         if (!watch)
             return;
@@ -231,7 +286,7 @@ StormReport runStorm(std::uint64_t seed, std::int64_t count, bool trace) {
         if (recent.size() > kEventsRemembered)
             recent.pop_front();
         report.normalPlay += !watch->revealed();
-        send(event, *session, *watch);
+        send(event, *session, *watch, probe);
         watch->check();
         report.events = number + 1;
         if (!watch->failure().empty()) {

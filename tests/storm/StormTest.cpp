@@ -1,4 +1,5 @@
-// A seeded storm of clicks, double-clicks, close boxes and time jumps on the
+// A seeded storm of clicks, double-clicks, close requests (single and doubled,
+// to shown and hidden windows), screen-reader questions and time jumps on the
 // whole game, with the table's rules checked after every event.
 //
 // Each seed below runs as its own test and prints its seed and what it did.

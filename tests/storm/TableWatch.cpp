@@ -1,6 +1,7 @@
 #include "storm/TableWatch.h"
 
 #include "pictures/PictureStore.h"
+#include "support/CloseRequest.h"
 #include "support/MarkerTops.h"
 #include "toolkit/controls/NumberText.h"
 
@@ -110,6 +111,12 @@ void TableWatch::click(Form& form, QPointF point, bool twice) {
     if (!control || !control->onDblClick)
         book(form, point);
     form.doubleClickAt(point);
+}
+
+void TableWatch::closeRequest(Form& form) {
+    if (&form == &m_session.main().window())
+        ++m_endRequests;
+    test::requestClose(form);
 }
 
 bool TableWatch::isLit(const Button& button) const {

@@ -27,6 +27,11 @@ public:
     // Sends one click, or the press and double-click of a quick pair, as the
     // window would, and books what the click should do before it runs.
     void click(Form& form, QPointF point, bool twice);
+    // Sends one close request as the window manager does, and books the end
+    // of the game that one to the table asks for.
+    void closeRequest(Form& form);
+    // Breaks a rule that the watch cannot see for itself.
+    void fail(const std::string& message);
 
     // Checks every rule of the table as it stands now.
     void check();
@@ -45,7 +50,6 @@ private:
     };
 
     void book(Form& form, QPointF point);
-    void fail(const std::string& message);
     bool isLit(const Button& button) const;
     int enabledTimers() const;
     void checkTexts();

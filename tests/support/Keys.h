@@ -12,9 +12,18 @@
 
 namespace wdx::test {
 
-// A key as the window receives it from the keyboard.
-inline void pressKey(Form& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+enum class Repeat { No, Yes };
+
+// A key as the window receives it from the keyboard; a key held down comes
+// again and again as its auto-repeat.
+inline void pressKey(Form& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                     Repeat repeat = Repeat::No) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), repeat == Repeat::Yes);
+    QApplication::sendEvent(&form, &event);
+}
+
+inline void releaseKey(Form& form, int key) {
+    QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(&form, &event);
 }
 

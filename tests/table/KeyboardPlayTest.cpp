@@ -38,8 +38,8 @@ TEST_F(KeyboardPlay, AWholeRaceCanBePlayedWithTabSpaceAndReturnAlone) {
     pressWith("1. Place Bets", Qt::Key_Space);
     EXPECT_TRUE(main().command2.enabled());
     expectBettingControls(Look::Lit);
-    EXPECT_EQ(focusedName(form()), QStringLiteral("2. Begin Race"))
-        << "the focus moves on from the button the line-up dimmed";
+    EXPECT_EQ(focusedName(form()), QStringLiteral("1. Place Bets"))
+        << "the focus stays on the button the line-up dimmed, for a second quick key to land on";
 
     pressWith("Player 1: $10 chip", Qt::Key_Return);
     pressWith("Player 1: pick rat 2", Qt::Key_Space);
@@ -52,10 +52,11 @@ TEST_F(KeyboardPlay, AWholeRaceCanBePlayedWithTabSpaceAndReturnAlone) {
 
     pressWith("2. Begin Race", Qt::Key_Return);
     expectBettingControls(Look::Dim);
-    EXPECT_EQ(focusedName(form()), QStringLiteral("WDX info..."))
-        << "during the race only the captions and EXIT can take the focus";
+    EXPECT_EQ(focusedName(form()), QStringLiteral("2. Begin Race"))
+        << "during the race the focus rests on the dim button, where no stray key opens a window or quits";
     runRace();
     ASSERT_TRUE(main().command3.enabled());
+    EXPECT_EQ(focusedName(form()), QStringLiteral("3. Next Race")) << "the step that lit takes the focus";
     const int winner = static_cast<int>(*readNumber(main().winner.text()));
     const double odds = *readNumber(main().odds(winner).text());
 

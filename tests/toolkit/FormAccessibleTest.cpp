@@ -124,11 +124,12 @@ TEST_F(FormAccessibleTest, TheWindowIsAFrameWithOneChildPerShownRowInReadingOrde
     EXPECT_EQ(window()->role(), QAccessible::Window);
     EXPECT_EQ(window()->text(QAccessible::Name), QStringLiteral("WDX"));
     EXPECT_EQ(children(),
-              (Names{"1. Place Bets", "Player 1 purse", "Lane 3 rat", "Lane 3 portrait", "Winner"}));
+              (Names{"1. Place Bets", "Player 1 purse: $200", "Lane 3 rat", "Lane 3 portrait", "Winner"}))
+        << "a text's name carries its value, which screen readers speak in place of the text";
 
     form.get<Control>("later").setVisible(true);
     form.get<Picture>("face").setPicture(nullptr);
-    EXPECT_EQ(children(), (Names{"1. Place Bets", "Player 1 purse", "Lane 3 rat", "Winner", "G"}))
+    EXPECT_EQ(children(), (Names{"1. Place Bets", "Player 1 purse: $200", "Lane 3 rat", "Winner", "G"}))
         << "a picture control without a picture shows nothing to read";
     for (int i = 0; i < window()->childCount(); ++i) {
         EXPECT_EQ(window()->indexOfChild(window()->child(i)), i);
@@ -150,8 +151,9 @@ TEST_F(FormAccessibleTest, RolesNamesAndValuesSayWhatEachControlIsAndShows) {
     EXPECT_EQ(purse->role(), QAccessible::StaticText);
     EXPECT_EQ(purse->text(QAccessible::Value), QStringLiteral("$200"));
     ASSERT_NE(purse->textInterface(), nullptr);
-    EXPECT_EQ(purse->textInterface()->text(0, -1), QStringLiteral("$200"));
-    EXPECT_EQ(purse->textInterface()->text(1, 3), QStringLiteral("20"));
+    EXPECT_EQ(purse->textInterface()->text(0, -1), QStringLiteral("Player 1 purse: $200"))
+        << "the text reads as the name does, for a screen reader's review of the window";
+    EXPECT_EQ(purse->textInterface()->text(17, 19), QStringLiteral("20"));
     EXPECT_EQ(purse->actionInterface(), nullptr);
     EXPECT_TRUE(purse->state().readOnly);
     label("purse").setText(QString());
@@ -160,7 +162,7 @@ TEST_F(FormAccessibleTest, RolesNamesAndValuesSayWhatEachControlIsAndShows) {
     QAccessibleInterface* portrait = child("Lane 3 portrait");
     EXPECT_EQ(portrait->role(), QAccessible::Graphic);
     label("name3").setText(QStringLiteral("Whisker"));
-    EXPECT_EQ(portrait->text(QAccessible::Name), QStringLiteral("Lane 3 portrait: Whisker"));
+    EXPECT_EQ(portrait->text(QAccessible::Name), QStringLiteral("Lane 3 portrait, Whisker"));
 }
 
 TEST_F(FormAccessibleTest, APressGoesTheWayOfAClickAndStatesFollowTheButton) {
@@ -173,9 +175,13 @@ TEST_F(FormAccessibleTest, APressGoesTheWayOfAClickAndStatesFollowTheButton) {
     EXPECT_TRUE(button->state().focusable);
     EXPECT_FALSE(button->state().focused);
 
+    form.show();
     key(Qt::Key_Tab);
     EXPECT_TRUE(button->state().focused);
     EXPECT_EQ(window()->focusChild(), button);
+    form.hide();
+    EXPECT_FALSE(button->state().focused) << "a closed window holds no focus on the bus";
+    EXPECT_EQ(window()->focusChild(), nullptr);
 
     press.setEnabled(false);
     EXPECT_TRUE(button->state().disabled);
@@ -211,10 +217,10 @@ TEST_F(FormAccessibleTest, ChangesAreToldOnlyWhileAScreenReaderListens) {
 
         const auto texts = listener.of(QAccessible::TextUpdated);
         ASSERT_EQ(texts.size(), 2u);
-        EXPECT_EQ(texts[0].name, QStringLiteral("Player 1 purse"));
-        EXPECT_EQ(texts[0].detail, QStringLiteral("$200 -> $190"));
-        EXPECT_EQ(texts[1].name, QStringLiteral("Lane 3 rat"));
-        EXPECT_EQ(texts[1].detail, QStringLiteral(" -> Whisker"));
+        EXPECT_EQ(texts[0].name, QStringLiteral("Player 1 purse: $190"));
+        EXPECT_EQ(texts[0].detail, QStringLiteral("Player 1 purse: $200 -> Player 1 purse: $190"));
+        EXPECT_EQ(texts[1].name, QStringLiteral("Lane 3 rat: Whisker"));
+        EXPECT_EQ(texts[1].detail, QStringLiteral("Lane 3 rat -> Lane 3 rat: Whisker"));
         const auto states = listener.of(QAccessible::StateChanged);
         ASSERT_EQ(states.size(), 1u);
         EXPECT_EQ(states[0].name, QStringLiteral("1. Place Bets"));
@@ -222,9 +228,13 @@ TEST_F(FormAccessibleTest, ChangesAreToldOnlyWhileAScreenReaderListens) {
         const auto joined = listener.of(QAccessible::ObjectCreated);
         ASSERT_EQ(joined.size(), 1u) << "G joins the window's children";
         EXPECT_EQ(joined[0].name, QStringLiteral("G"));
-        const auto renamed = listener.of(QAccessible::NameChanged);
-        ASSERT_EQ(renamed.size(), 1u);
-        EXPECT_EQ(renamed[0].name, QStringLiteral("Lane 3 portrait: Whisker"));
+        std::vector<QString> renamed;
+        for (const auto& heard : listener.of(QAccessible::NameChanged))
+            renamed.push_back(heard.name);
+        EXPECT_EQ(renamed, (std::vector<QString>{QStringLiteral("Player 1 purse: $190"),
+                                                 QStringLiteral("Lane 3 rat: Whisker"),
+                                                 QStringLiteral("Lane 3 portrait, Whisker")}))
+            << "a text's own name changes with it, and so does a name it ends";
     }
     label("purse").setText(QStringLiteral("180"));
     form.get<Control>("press").setEnabled(true);
@@ -232,7 +242,7 @@ TEST_F(FormAccessibleTest, ChangesAreToldOnlyWhileAScreenReaderListens) {
     label("purse").setText(QStringLiteral("170"));
     const auto texts = late.of(QAccessible::TextUpdated);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].detail, QStringLiteral("$190 -> $170"))
+    EXPECT_EQ(texts[0].detail, QStringLiteral("Player 1 purse: $190 -> Player 1 purse: $170"))
         << "what changed while nobody listened was never told, and is not now";
     EXPECT_EQ(purse->text(QAccessible::Value), QStringLiteral("$170"));
     EXPECT_FALSE(button->state().disabled);
@@ -256,8 +266,8 @@ TEST_F(FormAccessibleTest, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat)
     EXPECT_EQ(joined[0].name, QStringLiteral("Winner: lane 3, Whisker"));
 
     label("winner").setText(QString());
-    EXPECT_EQ(children(),
-              (Names{"1. Place Bets", "Player 1 purse", "Lane 3 rat", "Lane 3 portrait: Whisker", "Winner"}))
+    EXPECT_EQ(children(), (Names{"1. Place Bets", "Player 1 purse: $200", "Lane 3 rat: Whisker",
+                                 "Lane 3 portrait, Whisker", "Winner"}))
         << "the notification leaves when the winner is cleared";
     EXPECT_EQ(listener.of(QAccessible::ObjectDestroyed).size(), 1u);
     label("winner").setText(QStringLiteral("X"));

@@ -36,7 +36,7 @@ constexpr std::array<ControlSpec, 7> kLayout{{
 
 constexpr std::array<AccessSpec, 7> kReading{{
     {.control = "first",  .role = Role::Button, .name = "First", .key = Qt::Key_1},
-    {.control = "dim",    .role = Role::Button, .name = "Dim", .key = Qt::Key_2},
+    {.control = "dim",    .role = Role::Button, .name = "Dim", .key = Qt::Key_2, .focusWhenLit = true},
     {.control = "hidden", .role = Role::Button, .name = "Hidden"},
     {.control = "second", .role = Role::Button, .name = "Second"},
     {.control = "secret", .role = Role::Button, .name = "Secret"},
@@ -106,8 +106,7 @@ TEST_F(KeyboardFocusTest, SpaceReturnAndShortcutsPressAsAClickWould) {
     tabs(2);
     key(Qt::Key_Space);
     key(Qt::Key_Return);
-    key(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(clicks["second"], 3);
+    EXPECT_EQ(clicks["second"], 2);
 
     key(Qt::Key_1);
     key(Qt::Key_2);
@@ -132,22 +131,80 @@ TEST_F(KeyboardFocusTest, AControlThatTakesOnlyDoubleClicksNeverTakesTheFocus) {
     EXPECT_FALSE(form.access()->focus().focusable(control("secret")));
 }
 
-// The focus lands where the whole handler leaves things: the next button that
-// can take it once the press is over, not at the moment its own button dims.
-TEST_F(KeyboardFocusTest, TheFocusMovesOnFromAButtonItsHandlerDisables) {
+// A press that dims its own button leaves the focus there, so a second quick
+// key lands on it as a second click would; Tab moves on from it as from any
+// button. A focused button that is hidden hands the focus on, once the whole
+// handler is over.
+TEST_F(KeyboardFocusTest, TheFocusStaysOnAButtonItsOwnPressDimsAndMovesOnFromAHiddenOne) {
     control("first").onClick = [this] {
+        ++clicks["first"];
         control("first").setEnabled(false);
         control("dim").setEnabled(true);
     };
     key(Qt::Key_Tab);
     key(Qt::Key_Space);
+    key(Qt::Key_Space);
+    EXPECT_EQ(focused(), "first");
+    EXPECT_EQ(clicks["first"], 1);
+    EXPECT_EQ(clicks["dim"], 0) << "the second Space presses nothing, as a second click would";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "dim");
+    EXPECT_EQ(tabs(1, Qt::Key_Backtab), Order{"closer"}) << "a dim button is passed over on the way back";
+
+    control("second").onClick = [this] {
+        control("second").setVisible(false);
+        control("second").setVisible(true);
+        control("closer").setVisible(false);
+    };
+    tabs(2);
+    ASSERT_EQ(focused(), "second");
+    key(Qt::Key_Return);
+    EXPECT_EQ(focused(), "second") << "shown again before the press ended, it keeps the focus";
+    control("second").setVisible(false);
+    EXPECT_EQ(focused(), "dim") << "a hidden button hands the focus on at once, wrapping";
+    control("dim").setEnabled(false);
+    EXPECT_EQ(focused(), "dim");
+}
+
+// The keypad is the screen reader's, as is whatever comes while its modifier
+// is held: it may hand such keys on late, and they must press nothing.
+TEST_F(KeyboardFocusTest, KeysTheScreenReaderOwnsPressNothing) {
+    key(Qt::Key_Tab);
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    key(Qt::Key_1, Qt::KeypadModifier);
+    test::pressKey(form, Qt::Key_Insert);
+    key(Qt::Key_Space);
+    key(Qt::Key_1);
+    EXPECT_TRUE(clicks.empty());
+    test::releaseKey(form, Qt::Key_Insert);
+    key(Qt::Key_Space);
+    EXPECT_EQ(clicks["first"], 1) << "once the modifier is let go, keys press again";
+
+    test::pressKey(form, Qt::Key_Insert);
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(&form, &activation);
+    key(Qt::Key_Space);
+    EXPECT_EQ(clicks["first"], 2) << "a modifier let go in another window is held no longer";
+}
+
+// Who takes the focus of itself: the first button when the window shows, and
+// a button marked for it when it lights outside a press while the focus rests
+// on a dim one, as "3. Next Race" when the race is over.
+TEST_F(KeyboardFocusTest, TheFirstButtonTakesTheFocusAsTheWindowShowsAndAMarkedOneAsItLights) {
+    form.show();
+    EXPECT_EQ(focused(), "first");
+    EXPECT_FALSE(form.access()->focus().ringShown()) << "the ring waits for a key";
+
+    control("first").setEnabled(false);
+    EXPECT_EQ(focused(), "first");
+    control("dim").setEnabled(true);
     EXPECT_EQ(focused(), "dim");
 
-    control("dim").setVisible(false);
-    EXPECT_EQ(focused(), "second") << "a focused button that is hidden hands the focus on at once";
-    control("second").setEnabled(false);
-    control("closer").setEnabled(false);
-    EXPECT_EQ(focused(), "") << "no button can take the focus";
+    control("dim").setEnabled(false);
+    tabs(1);
+    ASSERT_EQ(focused(), "second");
+    control("dim").setEnabled(true);
+    EXPECT_EQ(focused(), "second") << "a focus the player moved to a lit button stays there";
 }
 
 TEST_F(KeyboardFocusTest, TheRingShowsOnlyAfterAKeyAndGoesAtTheNextMousePress) {
@@ -158,9 +215,9 @@ TEST_F(KeyboardFocusTest, TheRingShowsOnlyAfterAKeyAndGoesAtTheNextMousePress) {
     key(Qt::Key_Tab);
     const QImage ringed = form.render();
     const QRectF box = control("first").box();
+    EXPECT_EQ(ringed.pixelColor(box.left() + 10, box.top() - 1), QColor(Qt::white));
     EXPECT_EQ(ringed.pixelColor(box.left() + 10, box.top() - 2), QColor(Qt::black));
-    EXPECT_EQ(ringed.pixelColor(box.left() + 10, box.top() - 4), QColor(Qt::white));
-    EXPECT_EQ(ringed.pixelColor(box.right() + 2, box.top() + 10), QColor(Qt::black));
+    EXPECT_EQ(ringed.pixelColor(box.right() + 1, box.top() + 10), QColor(Qt::black));
     EXPECT_EQ(ringed.copy(box.toRect()), untouched.copy(box.toRect())) << "the ring leaves the button's face";
 
     mousePress({1, 1});

@@ -38,6 +38,26 @@ TEST(Zoom, KeysAskForTheirSteps) {
     }
 }
 
+// Whatever keys the desktop binds to zooming and full screen ask for the same.
+TEST(Zoom, TheDesktopsOwnZoomAndFullScreenKeysAskForTheirSteps) {
+    const struct {
+        QKeySequence::StandardKey standard;
+        ZoomRequest request;
+    } cases[] = {
+        {QKeySequence::ZoomIn, ZoomRequest::StepIn},
+        {QKeySequence::ZoomOut, ZoomRequest::StepOut},
+        {QKeySequence::FullScreen, ZoomRequest::ToggleFullScreen},
+    };
+    for (const auto& c : cases) {
+        const QList<QKeySequence> bindings = QKeySequence::keyBindings(c.standard);
+        EXPECT_FALSE(bindings.isEmpty()) << "the desktop binds no key to " << c.standard;
+        for (const QKeySequence& binding : bindings) {
+            const QKeyEvent event(QEvent::KeyPress, binding[0].key(), binding[0].keyboardModifiers());
+            EXPECT_EQ(zoomRequestFor(event), c.request) << binding.toString().toStdString();
+        }
+    }
+}
+
 TEST(Zoom, TheWheelStepsOncePerNotchHoweverFineItTurns) {
     WheelSteps wheel;
     EXPECT_EQ(wheel.take(120), 1);

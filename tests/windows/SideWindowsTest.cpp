@@ -1,6 +1,7 @@
 #include "SideWindowFixture.h"
 
 #include "pictures/PictureStore.h"
+#include "support/CloseRequest.h"
 
 namespace wdx::test {
 namespace {
@@ -102,6 +103,41 @@ TEST_F(SideWindowsLife, CloseBoxDestroysTheWindowAndStopsItsTimers) {
     EXPECT_EQ(time.armedTimers(), mainTimers + 3);
     EXPECT_EQ(windowsTitled("WDX info..."), 1) << "the destroyed window is freed by the next opening";
     EXPECT_EQ(windowsTitled("WDX help..."), 1);
+}
+
+// A close request may come to a window that an earlier one already closed, as
+// the window manager sends two when its close box is clicked twice quickly:
+// every request after the first finds the window set aside and does nothing,
+// and the window built afresh by the caption takes its own requests.
+TEST_F(SideWindowsLife, RepeatedCloseRequestsAreHarmless) {
+    const int mainTimers = time.armedTimers();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        Form& info = openInfo().window();
+        Form& help = openHelp().window();
+        advance(300);
+        if (round == 1) {
+            clickIn(info, sides().info()->Label11);
+            clickIn(help, sides().help()->Label11);
+        }
+        for (Form* window : {&info, &help, &info, &help, &help, &info}) {
+            requestClose(*window);
+            advance(50);
+        }
+        EXPECT_EQ(sides().info(), nullptr);
+        EXPECT_EQ(sides().help(), nullptr);
+        EXPECT_EQ(time.armedTimers(), mainTimers);
+    }
+    InfoForm& info = openInfo();
+    openHelp();
+    advance(750);
+    EXPECT_NE(info.Image1.left(), 1350) << "the window built after the requests shivers";
+    EXPECT_EQ(windowsTitled("WDX info..."), 1);
+    EXPECT_EQ(windowsTitled("WDX help..."), 1);
+
+    requestClose(main().window());
+    requestClose(main().window());
+    EXPECT_EQ(endRequests, 2) << "each request to the table asks for the end, which comes once";
 }
 
 } // namespace

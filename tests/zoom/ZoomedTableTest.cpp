@@ -215,5 +215,31 @@ TEST_F(ZoomedTable, TheScreenReaderAndTheKeyboardFollowTheZoom) {
     EXPECT_EQ(window().zoomStep(), 2) << "the keys of play leave the zoom alone";
 }
 
+// A screen reader places the purse's digits where the zoom draws them: each
+// box half as large again at 150 %, as far from the window's corner.
+TEST_F(ZoomedTable, TheTextsCharacterBoxesFollowTheZoom) {
+    window().show();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window());
+    QAccessibleTextInterface* purse = nullptr;
+    for (int i = 0; i < frame->childCount(); ++i)
+        if (frame->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Player 1 purse")))
+            purse = frame->child(i)->textInterface();
+    ASSERT_NE(purse, nullptr);
+    ASSERT_EQ(purse->text(0, purse->characterCount()), QStringLiteral("Player 1 purse: $200"));
+    // The drawn digits follow the name and the "$".
+    constexpr int kTwo = 17;
+    const QPoint corner = window().mapToGlobal(QPoint(0, 0));
+    const QRect atFull = purse->characterRect(kTwo).translated(-corner);
+    ASSERT_FALSE(atFull.isEmpty());
+    window().setZoomStep(2);
+    const QRect zoomed = purse->characterRect(kTwo).translated(-window().mapToGlobal(QPoint(0, 0)));
+    for (const auto& [seen, wanted] : {std::pair{zoomed.left(), atFull.left() * 1.5},
+                                       {zoomed.top(), atFull.top() * 1.5},
+                                       {zoomed.width(), atFull.width() * 1.5},
+                                       {zoomed.height(), atFull.height() * 1.5}})
+        EXPECT_NEAR(seen, wanted, 2.0);
+    EXPECT_EQ(purse->offsetAtPoint(purse->characterRect(kTwo + 1).center()), kTwo + 1);
+}
+
 } // namespace
 } // namespace wdx::test

@@ -41,56 +41,80 @@ void drawCrown(QPainter& painter, const RatLook&, const RatPose& pose) {
     painter.restore();
 }
 
+// The air tank: a steel cylinder lying along the back, with rounded ends, a
+// dark band near each end and a valve on its front.
+void drawAirTank(QPainter& painter, const RatPose& pose) {
+    const QTransform torso = torsoSpace(pose);
+    const qreal length = pose.torsoRadii.width();
+    const qreal top = -pose.torsoRadii.height() - 3.4;
+    const QRectF barrel(-0.52 * length, top, 0.6 * length, 4.6);
+    QPainterPath tank;
+    tank.addRoundedRect(barrel, 2.3, 2.3);
+    QLinearGradient metal(0, barrel.top(), 0, barrel.bottom());
+    metal.setColorAt(0, QColor(250, 250, 252));
+    metal.setColorAt(0.35, QColor(206, 210, 218));
+    metal.setColorAt(1, QColor(118, 122, 134));
+    // The gradient is laid out in the torso's space, as the tank is, so it runs
+    // from the tank's top to its foot whatever the tilt.
+    QBrush sheen(metal);
+    sheen.setTransform(torso);
+    const QColor ink(44, 46, 56);
+    drawInked(painter, torso.map(QPainterPath(tank)), sheen, ink, 0.7);
+    painter.save();
+    painter.setClipPath(torso.map(tank));
+    for (const qreal x : {barrel.left() + 2.2, barrel.right() - 2.6}) {
+        QPainterPath band;
+        band.addRect(QRectF(x, barrel.top(), 1.0, barrel.height()));
+        painter.fillPath(torso.map(band), QColor(200, 40, 36));
+    }
+    painter.restore();
+    const QPointF valve = torso.map(QPointF(barrel.right() - 0.2, barrel.top() + 1.6));
+    drawInked(painter, ellipseShape(valve, {1.1, 1.1}), QColor(60, 62, 72), ink, 0.4);
+}
+
+// A flight harness: a strap from the tank over the shoulder to a buckle on
+// the chest and on round under it, and a belt round the waist, all curving
+// round the body as straps do.
 void drawHarness(QPainter& painter, const RatLook& look, const RatPose& pose) {
     const QTransform torso = torsoSpace(pose);
     const qreal length = pose.torsoRadii.width();
     const qreal height = pose.torsoRadii.height();
     const QColor strap(250, 206, 24);
-    const QColor strapInk(120, 84, 0);
+    const QColor strapInk(110, 76, 0);
+    const QPointF buckle = torso.map(QPointF(0.78 * length, 0.3 * height));
 
-    // The air pack rides high on the back, held by the straps.
-    QPainterPath pack;
-    pack.addRoundedRect(QRectF(-0.5 * length, -height - 3.6, 0.56 * length, 5.0), 1.6, 1.6);
-    QLinearGradient metal(0, -height - 3.6, 0, -height + 1.4);
-    metal.setColorAt(0, QColor(236, 238, 242));
-    metal.setColorAt(1, QColor(150, 154, 164));
-    // The gradient is laid out in the torso's space, as the pack is, so it runs
-    // from the pack's top to its foot whatever the tilt.
-    QBrush sheen(metal);
-    sheen.setTransform(torso);
-    drawInked(painter, torso.map(pack), sheen, QColor(50, 52, 60), 0.7);
-
-    const QPainterPath body = bodyOutline(look, pose);
-    QPainterPath girth;
-    girth.addRect(QRectF(-0.12 * length, -height - 1, 2.6, 2 * height + 2));
-    QPainterPath belt;
-    belt.addRect(QRectF(-length, 0.12 * height, 1.7 * length, 2.4));
-    QPainterPath chestStrap;
-    chestStrap.moveTo(0.55 * length, -height);
-    chestStrap.lineTo(0.55 * length + 2.6, -height);
-    chestStrap.lineTo(0.95 * length + 2.6, height);
-    chestStrap.lineTo(0.95 * length, height);
-    chestStrap.closeSubpath();
-    for (const QPainterPath& band : {girth, belt, chestStrap})
-        drawInked(painter, clippedTo(torso.map(band), body), strap, strapInk, 0.5);
-    const QPointF buckle = torso.map(QPointF(-0.12 * length + 1.3, 0.12 * height + 1.2));
-    drawInked(painter, ellipseShape(buckle, {1.5, 1.5}), QColor(200, 204, 212), QColor(50, 52, 60), 0.5);
+    QPainterPath straps;
+    straps.moveTo(torso.map(QPointF(0.02 * length, -height - 0.5)));
+    straps.quadTo(torso.map(QPointF(0.62 * length, -0.95 * height)), buckle);
+    straps.moveTo(torso.map(QPointF(-0.3 * length, -height - 0.5)));
+    straps.quadTo(torso.map(QPointF(-0.16 * length, 0.1 * height)),
+                  torso.map(QPointF(-0.4 * length, height + 1)));
+    straps.moveTo(buckle);
+    straps.quadTo(torso.map(QPointF(0.86 * length, 0.75 * height)),
+                  torso.map(QPointF(0.7 * length, height + 1)));
+    painter.save();
+    painter.setClipPath(bodyOutline(look, pose));
+    painter.strokePath(straps, QPen(strapInk, 3.6, Qt::SolidLine, Qt::FlatCap));
+    painter.strokePath(straps, QPen(strap, 2.4, Qt::SolidLine, Qt::FlatCap));
+    painter.restore();
+    drawInked(painter, ellipseShape(buckle, {1.7, 1.7}), QColor(214, 218, 226), QColor(50, 52, 60), 0.6);
+    painter.fillPath(ellipseShape(buckle, {0.7, 0.7}), QColor(90, 94, 104));
+    drawAirTank(painter, pose);
 }
 
+// Flying goggles pushed up on the forehead, above the rat's own eye: a thick
+// dark frame round a small pale lens, on a strap round the head.
 void drawGoggles(QPainter& painter, const RatLook&, const RatPose& pose) {
     const QTransform head = headSpace(pose);
+    constexpr QPointF kLens{78.2, 13.6};
     QPainterPath strap;
-    strap.moveTo(74.6, 17.2);
-    strap.quadTo(69.0, 15.6, 63.0, 17.8);
-    painter.strokePath(head.map(strap), QPen(QColor(40, 40, 48), 1.6, Qt::SolidLine, Qt::RoundCap));
-    const QPainterPath lens = head.map(ellipseShape(kEyeCentre, {3.1, 3.1}));
-    painter.strokePath(lens, QPen(QColor(40, 40, 48), 2.4));
-    painter.strokePath(lens, QPen(QColor(170, 174, 184), 0.9));
-    painter.fillPath(lens, QColor(130, 210, 240, 120));
-    QPainterPath glint;
-    glint.moveTo(kEyeCentre + QPointF(-1.4, -1.6));
-    glint.quadTo(kEyeCentre + QPointF(0.2, -2.4), kEyeCentre + QPointF(1.6, -1.4));
-    painter.strokePath(head.map(glint), QPen(QColor(255, 255, 255, 220), 0.7, Qt::SolidLine, Qt::RoundCap));
+    strap.moveTo(kLens);
+    strap.quadTo(70.0, 13.4, 62.4, 18.0);
+    painter.strokePath(head.map(strap), QPen(QColor(40, 40, 48), 1.8, Qt::SolidLine, Qt::RoundCap));
+    const QPainterPath lens = head.map(ellipseShape(kLens, {2.5, 2.2}, -15));
+    painter.strokePath(lens, QPen(QColor(30, 30, 36), 2.0));
+    painter.fillPath(lens, QColor(120, 200, 232));
+    painter.fillPath(head.map(ellipseShape(kLens + QPointF(-0.7, -0.6), {0.8, 0.6})), Qt::white);
 }
 
 void drawAntenna(QPainter& painter, const RatLook&, const RatPose& pose) {
@@ -135,25 +159,27 @@ void drawBackSpikes(QPainter& painter, const RatLook&, const RatPose& pose) {
     fire.setColorAt(0, QColor(255, 214, 80));
     fire.setColorAt(0.5, QColor(255, 150, 26));
     fire.setColorAt(1, QColor(240, 112, 10));
-    // A few big spikes, each leaning back like a fin: three over the rump
+    // A few big spikes, each leaning back like a horn: three over the rump
     // behind the saddle and two over the shoulders in front of it, so the
-    // saddle hides none of them and each is large enough to read as orange.
+    // saddle hides none of them and each is broad and tall enough to read as
+    // a spike at a glance.
     struct Spike {
         qreal angle; // degrees round the torso, 270 at the top of the back
         qreal height;
     };
-    constexpr std::array<Spike, 5> kSpikes{{{196, 4.6}, {212, 6.2}, {229, 6.8}, {302, 6.4}, {320, 5.0}}};
-    const qreal spread = 9 * std::numbers::pi / 180;
+    constexpr std::array<Spike, 5> kSpikes{{{190, 6.0}, {206, 7.8}, {222, 8.4}, {312, 8.2}, {332, 6.4}}};
     for (const Spike& spike : kSpikes) {
         const qreal a = spike.angle * std::numbers::pi / 180;
-        const auto onBack = [&](qreal angle, qreal inset) {
-            return QPointF((rx - inset) * std::cos(angle), (ry - inset) * std::sin(angle));
+        const auto onBack = [&](qreal inset) {
+            return QPointF((rx - inset) * std::cos(a), (ry - inset) * std::sin(a));
         };
         const QPointF normal =
             QPointF(std::cos(a) / rx, std::sin(a) / ry) / std::hypot(std::cos(a) / rx, std::sin(a) / ry);
-        const QPointF tip = onBack(a, 0) + spike.height * normal + QPointF(-2.4, 0);
-        const QPainterPath fin = polygonShape({onBack(a - spread, 1.5), tip, onBack(a + spread, 1.5)});
-        drawInked(painter, torso.map(fin), fire, QColor(120, 46, 0), 0.55);
+        const QPointF along(-normal.y(), normal.x());
+        const QPointF base = onBack(1.3);
+        const QPointF tip = onBack(0) + spike.height * normal + QPointF(-2.0, 0);
+        const QPainterPath spikeShape = polygonShape({base - 2.6 * along, tip, base + 2.6 * along});
+        drawInked(painter, torso.map(spikeShape), fire, QColor(120, 46, 0), 0.6);
     }
 }
 
@@ -161,18 +187,23 @@ void drawArmourBands(QPainter& painter, const RatLook& look, const RatPose& pose
     const QTransform torso = torsoSpace(pose);
     const qreal length = pose.torsoRadii.width();
     const qreal height = pose.torsoRadii.height();
+    const QColor plate(74, 78, 96);
+    const QColor lit(150, 154, 176);
     painter.save();
     painter.setClipPath(bodyOutline(look, pose));
-    for (const qreal x : {-0.55, -0.15, 0.25, 0.62}) {
-        QPainterPath seam;
-        seam.moveTo(x * length + 1.2, -height - 1);
-        seam.quadTo(x * length - 1.6, 0, x * length + 1.2, height + 1);
-        painter.strokePath(torso.map(seam), QPen(QColor(8, 8, 12), 1.2));
-        painter.strokePath(torso.map(seam).translated(0.9, 0), QPen(QColor(120, 122, 140, 170), 0.6));
+    for (const qreal x : {-0.62, -0.2, 0.22, 0.62}) {
+        QPainterPath band;
+        band.moveTo(x * length + 1.2, -height - 1);
+        band.quadTo(x * length - 1.6, 0, x * length + 1.2, height + 1);
+        const QPainterPath placed = torso.map(band);
+        painter.strokePath(placed, QPen(QColor(8, 8, 12), 3.4));
+        painter.strokePath(placed, QPen(plate, 2.2));
+        painter.strokePath(placed.translated(0.7, 0), QPen(lit, 0.6));
     }
     QPainterPath thighPlate;
     thighPlate.addEllipse(pose.haunchCentre, pose.haunchRadii.width() - 2.4, pose.haunchRadii.height() - 2.4);
-    painter.strokePath(thighPlate, QPen(QColor(120, 122, 140, 170), 0.7));
+    painter.strokePath(thighPlate, QPen(QColor(8, 8, 12), 2.0));
+    painter.strokePath(thighPlate, QPen(plate, 1.0));
     painter.restore();
 }
 
@@ -190,9 +221,30 @@ void drawSteelSnout(QPainter& painter, const RatLook& look, const RatPose& pose)
     drawInked(painter, snout, steel, QColor(20, 20, 26), 0.6);
 }
 
+// A long fang and a shorter one hang from the upper lip, big enough to read
+// as fangs from across the table.
 void drawFang(QPainter& painter, const RatLook&, const RatPose& pose) {
-    const QPainterPath fang = polygonShape({{81.6, 27.3}, {85.2, 26.2}, {83.8, 31.6}});
-    drawInked(painter, headSpace(pose).map(fang), Qt::white, QColor(30, 60, 30), 0.55);
+    const QTransform head = headSpace(pose);
+    const QColor ink(30, 60, 30);
+    drawInked(painter, head.map(polygonShape({{77.4, 27.8}, {80.6, 27.4}, {79.6, 31.6}})), Qt::white, ink,
+              0.55);
+    drawInked(painter, head.map(polygonShape({{81.4, 26.6}, {85.6, 25.6}, {84.6, 33.4}})), Qt::white, ink,
+              0.6);
+}
+
+// The monster's eye: twice a rat's, yellow, with a cat's slit and a heavy
+// brow that slants down to the nose in a scowl.
+void drawSlitEye(QPainter& painter, const RatLook& look, const RatPose& pose) {
+    const QTransform head = headSpace(pose);
+    const QColor ink(24, 60, 20);
+    drawInked(painter, head.map(ellipseShape(kEyeCentre + QPointF(-0.4, 0.2), {3.3, 3.0}, 10)),
+              look.eyes.toColor(), ink, 0.7);
+    painter.fillPath(head.map(ellipseShape(kEyeCentre + QPointF(0.2, 0.3), {0.75, 2.4})), QColor(16, 16, 12));
+    painter.fillPath(head.map(ellipseShape(kEyeCentre + QPointF(-1.4, -1.0), {0.6, 0.6})), Qt::white);
+    QPainterPath brow;
+    brow.moveTo(72.4, 14.4);
+    brow.quadTo(77.0, 14.2, 81.6, 17.8);
+    painter.strokePath(head.map(brow), QPen(ink, 1.5, Qt::SolidLine, Qt::RoundCap));
 }
 
 void drawPlateSeams(QPainter& painter, const RatLook& look, const RatPose& pose) {
@@ -224,76 +276,89 @@ void drawPlateSeams(QPainter& painter, const RatLook& look, const RatPose& pose)
     }
 }
 
+// A round joint over the hip: a steel disc ringed with bolts round a dark
+// hub with a hexagonal nut, so nothing in it can be taken for an eye.
 void drawHipJoint(QPainter& painter, const RatLook&, const RatPose& pose) {
     const QPointF hub = pose.haunchCentre + QPointF(0.5, 0.5);
     QRadialGradient disc(hub + QPointF(-1.2, -1.2), 5.2);
     disc.setColorAt(0, QColor(226, 228, 234));
     disc.setColorAt(1, QColor(100, 104, 112));
     drawInked(painter, ellipseShape(hub, {4.4, 4.4}), disc, QColor(30, 32, 38), 0.7);
-    painter.strokePath(ellipseShape(hub, {2.7, 2.7}), QPen(QColor(70, 72, 80), 0.6));
-    drawInked(painter, ellipseShape(hub, {1.3, 1.3}), QColor(200, 40, 36), QColor(40, 10, 10), 0.45);
+    QPolygonF nut;
     for (int i = 0; i < 6; ++i) {
-        const qreal a = i * std::numbers::pi / 3 + 0.3;
-        painter.fillPath(ellipseShape(hub + 3.55 * QPointF(std::cos(a), std::sin(a)), {0.38, 0.38}),
+        const qreal a = i * std::numbers::pi / 3;
+        nut << hub + 1.9 * QPointF(std::cos(a), std::sin(a));
+    }
+    drawInked(painter, polygonShape(nut), QColor(84, 88, 98), QColor(30, 32, 38), 0.5);
+    painter.fillPath(ellipseShape(hub + QPointF(-0.5, -0.5), {0.6, 0.6}), QColor(200, 204, 212));
+    for (int i = 0; i < 6; ++i) {
+        const qreal a = i * std::numbers::pi / 3 + 0.5;
+        painter.fillPath(ellipseShape(hub + 3.3 * QPointF(std::cos(a), std::sin(a)), {0.45, 0.45}),
                          QColor(50, 52, 60));
     }
 }
 
 // The blotches sit at fixed places on the torso and head, so they move with
-// the rat from frame to frame instead of crawling over it.
+// the rat from frame to frame instead of crawling over it. They are few,
+// long and uneven, since round spots would make a frog of it, and a dark,
+// sunken ring round the eye makes its dead pale stare stand out.
 void drawMottles(QPainter& painter, const RatLook& look, const RatPose& pose) {
     struct Blotch {
         QPointF centre; // in units of the torso's radii
         QSizeF radii;
+        qreal tilt;
         bool dark;
     };
-    constexpr std::array<Blotch, 6> kTorsoBlotches{{
-        {{-0.7, -0.35}, {3.2, 2.4}, true},
-        {{-0.1, -0.55}, {3.6, 2.2}, false},
-        {{0.45, -0.15}, {2.8, 2.6}, true},
-        {{0.05, 0.55}, {4.0, 2.0}, true},
-        {{0.75, 0.45}, {2.2, 1.6}, false},
-        {{-0.45, 0.6}, {2.4, 1.8}, false},
+    constexpr std::array<Blotch, 5> kTorsoBlotches{{
+        {{-0.72, -0.3}, {4.2, 2.0}, 35, true},
+        {{0.5, -0.2}, {4.6, 1.8}, -25, true},
+        {{0.1, 0.6}, {5.4, 1.6}, 8, true},
+        {{-0.2, -0.62}, {4.4, 1.4}, -8, false},
+        {{0.78, 0.5}, {2.8, 1.3}, 30, false},
     }};
-    const QColor dark(84, 112, 62, 200);
-    const QColor pale(176, 196, 130, 200);
+    const QColor dark(80, 106, 60, 170);
+    const QColor pale(178, 196, 132, 170);
     const QTransform torso = torsoSpace(pose);
+    const QTransform head = headSpace(pose);
     painter.save();
     painter.setClipPath(bodyOutline(look, pose));
     for (const Blotch& blotch : kTorsoBlotches) {
         const QPointF at(blotch.centre.x() * pose.torsoRadii.width(),
                          blotch.centre.y() * pose.torsoRadii.height());
-        painter.fillPath(torso.map(ellipseShape(at, blotch.radii, 20)), blotch.dark ? dark : pale);
+        painter.fillPath(torso.map(ellipseShape(at, blotch.radii, blotch.tilt)), blotch.dark ? dark : pale);
     }
-    const QTransform head = headSpace(pose);
-    painter.fillPath(head.map(ellipseShape({70.0, 24.5}, {3.0, 2.2}, -15)), dark);
-    painter.fillPath(head.map(ellipseShape({82.0, 20.5}, {2.0, 1.4}, 20)), pale);
-    painter.fillPath(head.map(ellipseShape({74.5, 14.6}, {2.2, 1.3}, 0)), dark);
+    painter.fillPath(head.map(ellipseShape({70.0, 25.0}, {3.4, 1.6}, -15)), dark);
+    painter.fillPath(head.map(ellipseShape(kEyeCentre + QPointF(-0.2, 0.3), {3.5, 3.4}, 10)),
+                     QColor(52, 62, 44, 230));
     painter.restore();
 }
 
+// A square of sacking sewn on with big cross stitches that run over its
+// edges, so it reads as a patch and not as a spot.
 void drawBrownPatch(QPainter& painter, const RatLook&, const RatPose& pose) {
+    const QTransform torso = torsoSpace(pose);
     const qreal length = pose.torsoRadii.width();
     const qreal height = pose.torsoRadii.height();
-    QPainterPath patch;
-    patch.moveTo(-0.1 * length, -0.35 * height);
-    patch.cubicTo(0.2 * length, -0.5 * height, 0.4 * length, -0.1 * height, 0.32 * length, 0.25 * height);
-    patch.cubicTo(0.25 * length, 0.6 * height, -0.05 * length, 0.5 * height, -0.15 * length, 0.3 * height);
-    patch.cubicTo(-0.25 * length, 0.1 * height, -0.3 * length, -0.25 * height, -0.1 * length, -0.35 * height);
-    const QPainterPath placed = torsoSpace(pose).map(patch);
-    QRadialGradient earth(placed.boundingRect().center() + QPointF(-1, -1), 5.5);
-    earth.setColorAt(0, QColor(150, 102, 58));
-    earth.setColorAt(1, QColor(106, 68, 36));
-    drawInked(painter, placed, earth, QColor(50, 30, 14), 0.55);
-    // Coarse stitches hold the patch on.
-    const QPen thread(QColor(40, 26, 14), 0.55, Qt::SolidLine, Qt::RoundCap);
+    QTransform place = torso;
+    place.translate(0.08 * length, 0.12 * height);
+    place.rotate(-12);
+    const QPolygonF corners({{-4.2, -3.6}, {4.4, -3.9}, {3.9, 4.0}, {-4.0, 3.6}});
+    const QPainterPath patch = place.map(polygonShape(corners));
+    QLinearGradient earth(place.map(QPointF(0, -4)), place.map(QPointF(0, 4)));
+    earth.setColorAt(0, QColor(156, 104, 58));
+    earth.setColorAt(1, QColor(112, 72, 38));
+    drawInked(painter, patch, earth, QColor(50, 30, 14), 0.55);
+    const QPen thread(QColor(236, 224, 190), 0.6, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(thread);
-    for (int i = 0; i < 9; ++i) {
-        const qreal t = i / 9.0;
-        const QPointF edge = placed.pointAtPercent(t);
-        const qreal angle = placed.angleAtPercent(t) * std::numbers::pi / 180;
-        const QPointF across(std::sin(angle) * 0.9, std::cos(angle) * 0.9);
-        painter.drawLine(edge - across, edge + across);
+    for (int side = 0; side < 4; ++side) {
+        const QPointF from = corners[side];
+        const QPointF to = corners[(side + 1) % 4];
+        const QPointF along = to - from;
+        const QPointF across = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+        for (const qreal t : {0.3, 0.7}) {
+            const QPointF at = from + t * along;
+            painter.drawLine(place.map(at - 1.1 * across), place.map(at + 1.1 * across));
+        }
     }
 }
 
@@ -312,11 +377,11 @@ struct ExtraDrawing {
     void (*draw)(QPainter&, const RatLook&, const RatPose&);
 };
 
-constexpr std::array<ExtraDrawing, 15> kExtraDrawings{{
+constexpr std::array<ExtraDrawing, 16> kExtraDrawings{{
     {Extra::Glow, ExtraLayer::Halo, drawGlow},
-    {Extra::BackSpikes, ExtraLayer::BehindBody, drawBackSpikes},
     {Extra::Mohawk, ExtraLayer::BehindBody, drawMohawk},
     {Extra::ArmourBands, ExtraLayer::OnBody, drawArmourBands},
+    {Extra::BackSpikes, ExtraLayer::OnBody, drawBackSpikes},
     {Extra::PlateSeams, ExtraLayer::OnBody, drawPlateSeams},
     {Extra::Mottles, ExtraLayer::OnBody, drawMottles},
     {Extra::BrownPatch, ExtraLayer::OnBody, drawBrownPatch},
@@ -325,6 +390,7 @@ constexpr std::array<ExtraDrawing, 15> kExtraDrawings{{
     {Extra::GlowingEye, ExtraLayer::OnHead, drawGlowingEye},
     {Extra::HipJoint, ExtraLayer::Front, drawHipJoint},
     {Extra::Fang, ExtraLayer::Front, drawFang},
+    {Extra::SlitEye, ExtraLayer::Front, drawSlitEye},
     {Extra::Goggles, ExtraLayer::Front, drawGoggles},
     {Extra::Antenna, ExtraLayer::Front, drawAntenna},
     {Extra::Crown, ExtraLayer::Front, drawCrown},

@@ -8,7 +8,7 @@ class QPainter;
 namespace wdx {
 
 // Where in the drawing of a rat an extra goes: a glow lies under everything,
-// spikes grow out from behind the back, armour and patches lie on the fur,
+// a crest grows out from behind the skull, armour, spikes and patches lie on the fur,
 // a steel snout lies under the eye, and crowns and goggles sit on top.
 enum class ExtraLayer { Halo, BehindBody, OnBody, OnHead, Front };
 

@@ -26,14 +26,15 @@ enum class RatSize { Full, Small };
 enum class Extra {
     Glow,        // a pale yellow halo around the whole rat
     Crown,       // a small yellow crown between the ears
-    Harness,     // yellow straps in place of a saddle
-    Goggles,     // a round lens over the eye with a strap
+    Harness,     // yellow straps holding an air tank, in place of a saddle
+    Goggles,     // flying goggles pushed up on the forehead
     Antenna,     // a stalk on the head with a green tip
     Mohawk,      // a purple crest along the skull
     BackSpikes,  // orange spikes along the back
     ArmourBands, // ringed armour over the body
     SteelSnout,  // a grey snout on a dark head
-    Fang,        // a white fang below the snout
+    Fang,        // two white fangs below the snout
+    SlitEye,     // a big eye with a slit pupil under a heavy brow
     PlateSeams,  // seams and rivets between metal plates
     HipJoint,    // a round joint over the hip
     Mottles,     // blotches of darker and paler green
@@ -134,6 +135,7 @@ inline constexpr Rgb kEarPink{232, 164, 170};
 inline constexpr Rgb kBrightPink{250, 128, 170};
 inline constexpr Rgb kMonsterPurple{150, 60, 192};
 inline constexpr Rgb kDarkEar{70, 60, 66};
+inline constexpr Rgb kRottenPink{178, 128, 128};
 inline constexpr Rgb kSteelEar{110, 114, 120};
 inline constexpr Rgb kBlackEye{20, 16, 22};
 inline constexpr Rgb kPaleEye{214, 230, 240};
@@ -177,9 +179,9 @@ inline constexpr std::array<RatLook, 27> kRatLooks{{
     {"ganesh1",  "ganesh2",  Furry,      Full,  kBrightBlueFur, kYellow,      kEarPink,       kBlackEye,   kTailPink,      kNoRim,    Glow | Crown},
     {"shadow1",  "shadow2",  Silhouette, Full,  kShadowGrey,    kNoSaddle,    kShadowGrey,    kShadowGrey, kShadowGrey,    kNoRim,    {}},
     {"omega1a",  "omega1b",  Furry,      Full,  kArmourBlack,   kOrange,      kDarkEar,       kRedEye,     kDarkTail,      kSteelRim, BackSpikes | ArmourBands | SteelSnout | GlowingEye},
-    {"monster1", "monster2", Furry,      Full,  kMonsterGreen,  kSaddleGrey,  kMonsterPurple, kMonsterEye, kMonsterPurple, kNoRim,    Fang},
+    {"monster1", "monster2", Furry,      Full,  kMonsterGreen,  kSaddleGrey,  kMonsterPurple, kMonsterEye, kMonsterPurple, kNoRim,    Fang | SlitEye},
     {"omega2a",  "omega2b",  Plated,     Full,  kSteelGrey,     kNoSaddle,    kSteelEar,      kRedEye,     kSteelGrey,     kNoRim,    PlateSeams | HipJoint | GlowingEye},
-    {"corpse1",  "corpse2",  Furry,      Full,  kZombieGreen,   kNoSaddle,    kDarkEar,       kDeadEye,    kZombieGreen,   kNoRim,    Mottles | BrownPatch},
+    {"corpse1",  "corpse2",  Furry,      Full,  kZombieGreen,   kNoSaddle,    kRottenPink,    kDeadEye,    kZombieGreen,   kNoRim,    Mottles | BrownPatch},
     {"rocket1",  "rocket2",  RocketCar,  Full,  kDriverGrey,    kNoSaddle,    kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
 }};
 // clang-format on

@@ -92,13 +92,13 @@ QPainterPath headShape(const RatPose& pose, RatBuild build) {
 
 QPainterPath earShape(const RatPose& pose, RatBuild build) {
     if (build == RatBuild::Plated)
-        return headSpace(pose).map(polygonShape({{63.0, 16.5}, {64.2, 6.8}, {72.0, 13.0}}));
+        return headSpace(pose).map(facetedEllipse({67.0, 12.2}, {4.3, 4.9}, -18, 6, 0.5));
     return headSpace(pose).map(ellipseShape({67.0, 12.4}, {4.4, 5.0}, -18));
 }
 
 QPainterPath innerEarShape(const RatPose& pose, RatBuild build) {
     if (build == RatBuild::Plated)
-        return headSpace(pose).map(polygonShape({{65.0, 14.6}, {65.6, 9.6}, {69.6, 12.8}}));
+        return headSpace(pose).map(facetedEllipse({67.4, 12.7}, {2.5, 3.1}, -18, 6, 0.5));
     return headSpace(pose).map(ellipseShape({67.4, 12.9}, {2.6, 3.3}, -18));
 }
 

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <numbers>
 
 namespace wdx {
 namespace {
@@ -26,12 +28,15 @@ struct Flame {
     qreal lick; // how far the tip swings up (negative) or down
 };
 
-// The only difference between the two frames: long steady jets, then short
-// ragged ones, so the car seems to roar while it races.
+// Long steady jets in one frame; in the other short ragged ones that have
+// just spat out a ball of fire each, so the car seems to roar while it races.
 constexpr std::array<std::array<Flame, 2>, 2> kFlames{{
-    {{{{11.6, 27.6}, 8.8, 2.7, -0.6}, {{11.6, 33.0}, 8.4, 2.5, 0.8}}},
-    {{{{11.6, 27.6}, 5.5, 3.3, 1.6}, {{11.6, 33.0}, 7.0, 3.1, -1.8}}},
+    {{{{11.6, 27.6}, 9.4, 2.4, -0.8}, {{11.6, 33.0}, 9.0, 2.3, 0.9}}},
+    {{{{11.6, 27.6}, 6.4, 2.7, -1.8}, {{11.6, 33.0}, 6.8, 2.6, 1.8}}},
 }};
+
+// The balls of fire the short jets have just let go of.
+constexpr std::array<QPointF, 2> kFireballs{{{3.0, 25.2}, {2.8, 35.4}}};
 
 QPainterPath tongue(const Flame& flame, qreal scale) {
     const qreal length = flame.length * scale;
@@ -67,9 +72,17 @@ QPainterPath carBody() {
     return body;
 }
 
+// A tyre round a silver hub with three spokes.
 void drawWheel(QPainter& painter, QPointF hub) {
+    constexpr qreal turn = -90;
     drawInked(painter, ellipseShape(hub, {4.3, 4.3}), QColor(40, 40, 44), QColor(10, 10, 12), 0.6);
-    drawInked(painter, ellipseShape(hub, {1.9, 1.9}), QColor(196, 200, 208), QColor(60, 62, 70), 0.4);
+    drawInked(painter, ellipseShape(hub, {2.5, 2.5}), QColor(196, 200, 208), QColor(60, 62, 70), 0.4);
+    const QPen spoke(QColor(50, 52, 60), 0.9, Qt::SolidLine, Qt::RoundCap);
+    for (int i = 0; i < 3; ++i) {
+        const qreal a = (turn + 120 * i) * std::numbers::pi / 180;
+        painter.setPen(spoke);
+        painter.drawLine(hub, hub + 2.3 * QPointF(std::cos(a), std::sin(a)));
+    }
 }
 
 // The driver sits with its chest behind the dashboard and its head high, nose
@@ -113,6 +126,21 @@ void drawDriver(QPainter& painter, const RatLook& look) {
     drawInked(painter, ellipseShape({60.0, 21.3}, {1.3, 1.1}), colours.tail, colours.tailInk, 0.5);
 }
 
+// The red beacon on the fin, lit: it glows and throws rays.
+void drawBeacon(QPainter& painter) {
+    const QPointF beacon(15.6, 11.6);
+    QRadialGradient light(beacon, 6.0);
+    light.setColorAt(0, QColor(255, 60, 40, 190));
+    light.setColorAt(1, QColor(255, 60, 40, 0));
+    painter.fillPath(ellipseShape(beacon, {6.0, 6.0}), light);
+    painter.setPen(QPen(QColor(255, 70, 40), 0.9, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF ray : {QPointF(-1, -0.9), QPointF(0, -1), QPointF(1, -0.9), QPointF(1.2, 0.1)})
+        painter.drawLine(beacon + 3.2 * ray, beacon + 5.4 * ray);
+    drawInked(painter, ellipseShape(beacon, {2.3, 2.0}), QColor(255, 40, 30), QColor(90, 0, 0), 0.6);
+    painter.fillPath(ellipseShape(beacon + QPointF(-0.7, -0.6), {0.8, 0.6}), QColor(255, 236, 226));
+}
+
+// The car is the same in both frames: only its flames change.
 void drawCar(QPainter& painter) {
     // The fin and its beacon stand behind the body.
     QPainterPath fin;
@@ -122,13 +150,7 @@ void drawCar(QPainter& painter) {
     fin.lineTo(26.0, 25.0);
     fin.closeSubpath();
     drawInked(painter, fin, QColor(216, 40, 40), kCarInk, 0.7);
-    const QPointF beacon(15.6, 11.6);
-    QRadialGradient light(beacon, 6.0);
-    light.setColorAt(0, QColor(255, 60, 40, 170));
-    light.setColorAt(1, QColor(255, 60, 40, 0));
-    painter.fillPath(ellipseShape(beacon, {6.0, 6.0}), light);
-    drawInked(painter, ellipseShape(beacon, {2.3, 2.0}), QColor(255, 40, 30), QColor(90, 0, 0), 0.6);
-    painter.fillPath(ellipseShape(beacon + QPointF(-0.7, -0.6), {0.7, 0.5}), QColor(255, 220, 210));
+    drawBeacon(painter);
 
     // One exhaust block holds both nozzles, so nothing of the flames' roots
     // shows between them.
@@ -162,8 +184,15 @@ void drawCar(QPainter& painter) {
 } // namespace
 
 void drawRocketCar(QPainter& painter, const RatLook& look, Stride stride) {
-    for (const Flame& flame : kFlames[stride == Stride::Stretched ? 0 : 1])
+    const bool first = stride == Stride::Stretched;
+    for (const Flame& flame : kFlames[first ? 0 : 1])
         drawFlame(painter, flame);
+    if (!first) {
+        for (const QPointF ball : kFireballs) {
+            painter.fillPath(ellipseShape(ball, {1.6, 1.5}), QColor(250, 120, 20));
+            painter.fillPath(ellipseShape(ball + QPointF(0.3, 0), {0.9, 0.8}), QColor(255, 214, 70));
+        }
+    }
     drawDriver(painter, look);
     drawCar(painter);
 }

@@ -8,7 +8,8 @@ class QPainter;
 namespace wdx {
 
 // The rocket kind: a rat at the wheel of a small rocket car. The car does not
-// gallop; only its two flame jets change from one frame to the other.
+// gallop: from one frame to the other its flame jets roar and sputter, its
+// beacon flashes and its wheels turn, while the car and driver stay put.
 void drawRocketCar(QPainter& painter, const RatLook& look, Stride stride);
 
 } // namespace wdx

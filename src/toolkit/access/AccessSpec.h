@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Qt>
+#include <QKeyCombination>
 
 #include <string_view>
 
@@ -18,17 +18,28 @@ enum class Role { Button, Text, Graphic };
 struct AccessSpec {
     std::string_view control;
     Role role;
+    // A text without a name of its own reads as its text, as a caption does.
     std::string_view name;
     // A text's value as read out; an empty text reads as empty.
     std::string_view value = "%1";
-    // The control whose text ends this one's name, as a rat's name ends its
-    // portrait's.
+    // The controls, separated by spaces, whose values end this one's name, as
+    // a rat's name ends its portrait's and a pick button's.
     std::string_view about = {};
     // What is announced when the text becomes non-empty; %2 is the text of the
     // `about` control.
     std::string_view announce = {};
-    // A key that presses the button from anywhere in the window.
-    Qt::Key key = Qt::Key_unknown;
+    // The keys that press the button from anywhere in the window, each with
+    // the Ctrl, Alt or Meta it needs: its own, and the desktop's usual one
+    // for the same deed.
+    QKeyCombination key = {};
+    QKeyCombination alsoKey = {};
+    // What a press of the button that changed the window is confirmed with;
+    // {name} stands for the value of the control of that name as it reads
+    // once the press is over.
+    std::string_view confirm = {};
+    // The button takes the focus when it lights of itself, outside any
+    // press, as the step that comes next.
+    bool focusWhenLit = false;
 };
 
 } // namespace wdx

@@ -6,8 +6,10 @@
 #include "toolkit/controls/Control.h"
 
 #include <QKeySequence>
+#include <QWidget>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace wdx {
 
@@ -45,7 +47,8 @@ QAccessible::State ControlAccessible::state() const {
     if (m_item.spec->role == Role::Button) {
         const KeyboardFocus& focus = m_view.focus;
         state.focusable = focus.focusable(control);
-        state.focused = focus.focused() == &control;
+        // A window off the screen holds no focus a screen reader could follow.
+        state.focused = focus.focused() == &control && m_view.host.widget().isVisible();
     }
     return state;
 }
@@ -70,20 +73,24 @@ void ControlAccessible::doAction(const QString& actionName) {
 }
 
 QStringList ControlAccessible::keyBindingsForAction(const QString& actionName) const {
-    if (actionName != pressAction() || m_item.spec->key == Qt::Key_unknown)
+    if (actionName != pressAction())
         return {};
-    return {QKeySequence(m_item.spec->key).toString(QKeySequence::NativeText)};
+    QStringList keys;
+    for (const QKeyCombination key : {m_item.spec->key, m_item.spec->alsoKey})
+        if (key.key() != Qt::Key_unknown)
+            keys.append(QKeySequence(key).toString(QKeySequence::NativeText));
+    return keys;
 }
 
 QString ControlAccessible::text(int startOffset, int endOffset) const {
-    const QString value = m_view.order.value(m_item);
+    const QString value = m_view.order.name(m_item);
     if (endOffset < 0 || endOffset > value.size())
         endOffset = static_cast<int>(value.size());
     startOffset = std::clamp(startOffset, 0, endOffset);
     return value.mid(startOffset, endOffset - startOffset);
 }
 
-int ControlAccessible::characterCount() const { return static_cast<int>(m_view.order.value(m_item).size()); }
+int ControlAccessible::characterCount() const { return static_cast<int>(m_view.order.name(m_item).size()); }
 
 void ControlAccessible::selection(int, int* startOffset, int* endOffset) const {
     *startOffset = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/access/LeafAccessible.h"
+#include "toolkit/access/TextPieces.h"
 
 namespace wdx {
 
@@ -32,15 +33,29 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // Pieces of the text by every kind of boundary, from offset -1 (the end)
+    // and -2 (the caret) to past the end (toolkit/access/TextPieces.h); each
+    // character's box on the screen where the label draws it, and the
+    // character at a point of the screen.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-    // The last value and announcement a screen reader was told of, so a change
+    // The last text and announcement a screen reader was told of, so a change
     // can say what it replaced.
-    QString toldValue;
+    QString toldText;
     QString toldAnnouncement;
+
+private:
+    TextPieces pieces(const QString& value, QAccessible::TextBoundaryType boundary) const;
+    int normalOffset(int offset, const QString& value) const;
 };
 
 } // namespace wdx

@@ -1,16 +1,29 @@
 #include "toolkit/access/FocusRing.h"
 
+#include "toolkit/drawing/PixelGrid.h"
+
 #include <QPainter>
+
+#include <algorithm>
 
 namespace wdx {
 namespace {
 
-// Two pixels of black inside one of white, just outside the box: one of the
-// two shows on the gold, grey, red and blue grounds alike.
-constexpr qreal kRingGap = 1;
-constexpr qreal kBlackWidth = 2;
-constexpr qreal kWhiteWidth = 1;
-constexpr qreal kRingReach = kRingGap + kBlackWidth + kWhiteWidth;
+// A line of white round the box and one of black round that, each one pixel
+// wide: whatever the ground, one of the two shows against it, and the ring
+// takes no more than the two pixels beside its box, all the room the table
+// leaves between its captions and between a chip and its strip's border.
+constexpr qreal kLineWidth = 1;
+// The lines' widths come to whole device pixels, which may round them up.
+constexpr qreal kRingReach = 2 * kLineWidth + 1;
+
+// The window's client area starts at the layout's origin, so a ring round a
+// box that starts beyond it, as the secret "G" does, is drawn at the edge.
+QRectF insideWindow(QRectF ring) {
+    ring.setLeft(std::max(ring.left(), 0.0));
+    ring.setTop(std::max(ring.top(), 0.0));
+    return ring;
+}
 
 } // namespace
 
@@ -18,16 +31,15 @@ QRectF focusRingArea(const QRectF& box) {
     return box.adjusted(-kRingReach, -kRingReach, kRingReach, kRingReach);
 }
 
+// The ring lies on device pixels as the box's edges do, so each line is as
+// wide on all four sides and meets the box without a seam at any zoom.
 void paintFocusRing(QPainter& painter, const QRectF& box) {
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    const qreal black = kRingGap + kBlackWidth / 2;
-    painter.setPen(QPen(Qt::black, kBlackWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(box.adjusted(-black, -black, black, black));
-    const qreal white = kRingGap + kBlackWidth + kWhiteWidth / 2;
-    painter.setPen(QPen(Qt::white, kWhiteWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(box.adjusted(-white, -white, white, white));
-    painter.restore();
+    const qreal width = snapWidth(painter, kLineWidth);
+    const QRectF snapped = snapToDevicePixels(painter, box);
+    const QRectF outer = insideWindow(snapped.adjusted(-2 * width, -2 * width, 2 * width, 2 * width));
+    const QRectF inner = outer.adjusted(width, width, -width, -width);
+    drawPixelFrame(painter, outer, width, Qt::black, outer);
+    drawPixelFrame(painter, inner, width, Qt::white, inner);
 }
 
 } // namespace wdx

@@ -3,6 +3,7 @@
 #include "toolkit/access/AccessHost.h"
 #include "toolkit/access/AnnouncementAccessible.h"
 #include "toolkit/access/ControlAccessible.h"
+#include "toolkit/access/NewsAccessible.h"
 
 #include <QWidget>
 
@@ -37,10 +38,15 @@ FormAccess::FormAccess(AccessHost& host, std::span<const AccessSpec> table)
       m_accessibles(m_order.items().size(), nullptr), m_announcements(m_order.items().size(), nullptr) {
     g_views.push_back(this);
     m_focus.onFocusMoved = [this](Control*, Control* to) { tellFocus(to); };
+    m_focus.onRefused = [this](const Readable& item) {
+        announce(QString::fromUtf8(item.spec->name) + QStringLiteral(" is not available yet"));
+    };
 }
 
 FormAccess::~FormAccess() {
     g_views.erase(std::find(g_views.begin(), g_views.end(), this));
+    if (m_news)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_news));
     for (ControlAccessible* accessible : m_accessibles)
         if (accessible)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
@@ -63,7 +69,7 @@ ControlAccessible& FormAccess::accessibleFor(const Readable& item) {
     ControlAccessible*& slot = m_accessibles[static_cast<std::size_t>(&item - m_order.items().data())];
     if (!slot) {
         slot = new ControlAccessible(m_view, item);
-        slot->toldValue = m_order.value(item);
+        slot->toldText = m_order.name(item);
         QAccessible::registerAccessibleInterface(slot);
     }
     return *slot;
@@ -86,15 +92,23 @@ std::vector<QAccessibleInterface*> FormAccess::children() {
     for (const Readable* item : shown)
         if (!m_order.announcement(*item).isEmpty())
             children.push_back(&announcementFor(*item));
+    if (m_news)
+        children.push_back(m_news);
     return children;
 }
 
 void FormAccess::controlChanged(Control& control, Change change) {
     if (change != Change::Text)
         m_focus.controlChanged(control);
+    const Readable* read = m_order.find(control);
+    if (read && m_focus.pressing())
+        m_pressChanged = true;
     if (!screenReaderListens())
         return;
-    if (const Readable* item = m_order.find(control)) {
+    // A runner coming onto the track tells nothing the news did not.
+    if (read && change != Change::Shown)
+        dropNews();
+    if (const Readable* item = read) {
         switch (change) {
         case Change::Text:
             tellText(*item);
@@ -115,6 +129,80 @@ void FormAccess::controlChanged(Control& control, Change change) {
             }
 }
 
+void FormAccess::beginPress(const Control& control) {
+    if (!m_focus.pressing()) {
+        m_pressed = m_order.find(control);
+        m_pressChanged = false;
+        m_pressNews.clear();
+    }
+    m_focus.beginPress();
+}
+
+void FormAccess::endPress() {
+    m_focus.endPress();
+    if (m_focus.pressing())
+        return;
+    const Readable* pressed = std::exchange(m_pressed, nullptr);
+    QString said = std::exchange(m_pressNews, QString());
+    if (said.isEmpty() && pressed && m_pressChanged)
+        said = m_order.confirmation(*pressed);
+    if (!said.isEmpty())
+        tellNews(said);
+}
+
+void FormAccess::announce(const QString& said) {
+    if (m_focus.pressing())
+        m_pressNews = said;
+    else
+        tellNews(said);
+}
+
+void FormAccess::windowActivated() {
+    m_focus.start();
+    tellFocus(m_focus.focused());
+}
+
+void FormAccess::windowHidden() {
+    dropNews();
+    tellFocusState(m_focus.focused());
+}
+
+// The sentence joins the window as a new notification, so that a screen
+// reader that keeps what it read of the last one speaks this one afresh.
+void FormAccess::tellNews(const QString& said) {
+    if (!screenReaderListens() || m_order.items().empty())
+        return;
+    dropNews();
+    m_news = new NewsAccessible(m_view, m_pressed ? *m_pressed : m_order.items().front(), said);
+    QAccessible::registerAccessibleInterface(m_news);
+    QAccessibleEvent joined(m_news, QAccessible::ObjectCreated);
+    tell(joined);
+    QAccessibleEvent shown(m_news, QAccessible::ObjectShow);
+    tell(shown);
+}
+
+void FormAccess::dropNews() {
+    NewsAccessible* news = std::exchange(m_news, nullptr);
+    if (!news)
+        return;
+    QAccessibleEvent hidden(news, QAccessible::ObjectHide);
+    tell(hidden);
+    QAccessibleEvent left(news, QAccessible::ObjectDestroyed);
+    tell(left);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(news));
+}
+
+void FormAccess::tellFocusState(Control* control) {
+    if (!screenReaderListens() || !control)
+        return;
+    if (const Readable* item = m_order.find(*control)) {
+        QAccessible::State changed;
+        changed.focused = true;
+        QAccessibleStateChangeEvent event(&accessibleFor(*item), changed);
+        tell(event);
+    }
+}
+
 void FormAccess::tellFocus(Control* to) {
     if (!screenReaderListens() || !to)
         return;
@@ -132,11 +220,13 @@ void FormAccess::tellText(const Readable& item) {
     ControlAccessible* accessible = madeFor(item);
     if (!accessible || item.spec->role != Role::Text)
         return;
-    const QString value = m_order.value(item);
-    if (value == accessible->toldValue)
+    const QString text = m_order.name(item);
+    if (text == accessible->toldText)
         return;
-    QAccessibleTextUpdateEvent event(accessible, 0, std::exchange(accessible->toldValue, value), value);
+    QAccessibleTextUpdateEvent event(accessible, 0, std::exchange(accessible->toldText, text), text);
     tell(event);
+    QAccessibleEvent renamed(accessible, QAccessible::NameChanged);
+    tell(renamed);
 }
 
 // The announcement comes as a notification that joins the window, which a

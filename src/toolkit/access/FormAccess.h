@@ -16,6 +16,7 @@ namespace wdx {
 class AccessHost;
 class AnnouncementAccessible;
 class ControlAccessible;
+class NewsAccessible;
 
 // Hears every piece of news the windows give the screen reader, beside the
 // desktop's bridge; for tests, as the offscreen platform runs no bridge.
@@ -51,6 +52,20 @@ public:
     // listens.
     void controlChanged(Control& control, Change change);
 
+    // A press of a control, by click, key or screen reader, runs between
+    // these. A press that changed the window's texts or buttons is confirmed
+    // at its end with what was announced during it, or else with the row's
+    // own confirmation; a press that changed nothing stays silent.
+    void beginPress(const Control& control);
+    void endPress();
+    // Announces a sentence now, or at the end of the press that runs.
+    void announce(const QString& said);
+
+    // The window came to the front, or left the screen: the screen reader is
+    // told where the focus is, or that the window holds none.
+    void windowActivated();
+    void windowHidden();
+
 private:
     ControlAccessible* madeFor(const Readable& item) const;
     AnnouncementAccessible& announcementFor(const Readable& item);
@@ -59,6 +74,9 @@ private:
     void tellText(const Readable& item);
     void tellShown(const Readable& item);
     void tellEnabled(const Readable& item);
+    void tellFocusState(Control* control);
+    void tellNews(const QString& said);
+    void dropNews();
 
     ReadingOrder m_order;
     KeyboardFocus m_focus;
@@ -67,6 +85,10 @@ private:
     // when the window goes.
     std::vector<ControlAccessible*> m_accessibles;
     std::vector<AnnouncementAccessible*> m_announcements;
+    NewsAccessible* m_news = nullptr;
+    const Readable* m_pressed = nullptr;
+    bool m_pressChanged = false;
+    QString m_pressNews;
 };
 
 } // namespace wdx

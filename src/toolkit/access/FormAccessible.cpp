@@ -72,7 +72,7 @@ QAccessibleInterface* FormAccessible::childAt(int x, int y) const {
 
 QAccessibleInterface* FormAccessible::focusChild() const {
     FormAccess* access = this->access();
-    if (!access || !access->focus().focused())
+    if (!access || !access->focus().focused() || !widget()->isVisible())
         return nullptr;
     const Readable* item = access->order().find(*access->focus().focused());
     return item ? &access->accessibleFor(*item) : nullptr;

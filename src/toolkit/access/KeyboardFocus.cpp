@@ -13,7 +13,19 @@
 namespace wdx {
 namespace {
 
-bool presses(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+// Keypad Enter is left out: it is the screen reader's "where am I".
+bool presses(int key) { return key == Qt::Key_Space || key == Qt::Key_Return; }
+
+// Orca's modifier in its desktop and laptop layouts.
+bool screenReaderModifier(int key) { return key == Qt::Key_Insert || key == Qt::Key_CapsLock; }
+
+// Ctrl, Alt and Meta make a key another; Shift does not.
+constexpr Qt::KeyboardModifiers kChordModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool isKey(QKeyCombination wanted, const QKeyEvent& event) {
+    return wanted.key() != Qt::Key_unknown && wanted.key() == event.key() &&
+           (wanted.keyboardModifiers() & kChordModifiers) == (event.modifiers() & kChordModifiers);
+}
 
 } // namespace
 
@@ -25,31 +37,49 @@ bool KeyboardFocus::focusable(const Control& control) const {
            control.onClick;
 }
 
+void KeyboardFocus::start() {
+    if (!m_focused)
+        moveTo(next(nullptr, Direction::Forward));
+}
+
 bool KeyboardFocus::handleKey(const QKeyEvent& event) {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
     const int key = event.key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    if (screenReaderModifier(key))
+        m_readerKeyHeld = true;
+    if (m_readerKeyHeld || (event.modifiers() & Qt::KeypadModifier))
+        return false;
+    const bool chord = (event.modifiers() & kChordModifiers) != Qt::NoModifier;
+    if (!chord && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
         showRing();
         const bool back = key == Qt::Key_Backtab || (event.modifiers() & Qt::ShiftModifier);
         step(back ? Direction::Backward : Direction::Forward);
         return true;
     }
-    if (presses(key)) {
+    if (!chord && presses(key)) {
         showRing();
         if (m_focused && !event.isAutoRepeat())
             m_host.press(m_focused);
         return true;
     }
     for (const Readable& item : m_order.items()) {
-        if (item.spec->key != Qt::Key_unknown && item.spec->key == key && item.spec->role == Role::Button) {
+        if (item.spec->role == Role::Button &&
+            (isKey(item.spec->key, event) || isKey(item.spec->alsoKey, event))) {
             showRing();
-            if (!event.isAutoRepeat())
+            if (event.isAutoRepeat())
+                return true;
+            if (focusable(*item.control))
                 m_host.press(item.control);
+            else if (onRefused && item.control->visible())
+                onRefused(item);
             return true;
         }
     }
     return false;
+}
+
+void KeyboardFocus::handleKeyRelease(const QKeyEvent& event) {
+    if (screenReaderModifier(event.key()) && !event.isAutoRepeat())
+        m_readerKeyHeld = false;
 }
 
 void KeyboardFocus::step(Direction direction) {
@@ -92,7 +122,14 @@ void KeyboardFocus::moveTo(Control* control) {
 }
 
 void KeyboardFocus::controlChanged(const Control& control) {
-    if (&control != m_focused || focusable(control))
+    if (&control != m_focused) {
+        const Readable* item = m_order.find(control);
+        if (m_pressing == 0 && item && item->spec->focusWhenLit && focusable(control) &&
+            (!m_focused || !focusable(*m_focused)))
+            moveTo(item->control);
+        return;
+    }
+    if (control.visible())
         return;
     if (m_pressing > 0)
         m_lostWhilePressing = true;
@@ -103,7 +140,7 @@ void KeyboardFocus::controlChanged(const Control& control) {
 void KeyboardFocus::endPress() {
     if (--m_pressing > 0 || !std::exchange(m_lostWhilePressing, false))
         return;
-    if (m_focused && !focusable(*m_focused))
+    if (m_focused && !m_focused->visible())
         moveTo(next(m_focused, Direction::Forward));
 }
 

@@ -12,19 +12,31 @@ namespace wdx {
 class Control;
 class AccessHost;
 class ReadingOrder;
+struct Readable;
 
 // Play without the mouse: Tab and Shift+Tab move a focus through the buttons of
 // the reading table that can take a click now, Space and Return press the one
 // that has it, and a button's own key presses it from anywhere. Every press
-// goes through the window's click path, so a key does exactly what a click does.
+// goes through the window's click path, so a key does exactly what a click does
+// and never more: a held key presses once, and the focus stays on a button its
+// own press dimmed, so a second quick key lands where a second click would.
 // The ring around the focused button shows only once a key has been used and
 // goes at the next mouse press, so mouse play looks as it always has.
 class KeyboardFocus {
 public:
     KeyboardFocus(AccessHost& host, const ReadingOrder& order);
 
-    // True when the key was one of ours.
+    // True when the key was one of ours. The keypad and whatever is typed
+    // while the screen reader's own modifier is held belong to the screen
+    // reader, which may hand them on late: they press nothing.
     bool handleKey(const QKeyEvent& event);
+    void handleKeyRelease(const QKeyEvent& event);
+    // The window came to the front or left it: a modifier let go elsewhere
+    // is held no longer.
+    void forgetHeldKeys() { m_readerKeyHeld = false; }
+
+    // The window opens with the focus on its first button that can take it.
+    void start();
 
     Control* focused() const { return m_focused; }
     bool focusable(const Control& control) const;
@@ -32,15 +44,20 @@ public:
     void hideRing();
     void paintRing(QPainter& painter, const QRectF& area) const;
 
-    // A focused control that is disabled or hidden hands the focus on to the
-    // next one that can take it. While a press runs, the handing on waits for
-    // its end, so the focus lands where the whole handler leaves things.
+    // A focused control that is hidden hands the focus on to the next one
+    // that can take it; a dim one keeps it. While a press runs, the handing on
+    // waits for its end, so the focus lands where the whole handler leaves
+    // things. A button marked to take the focus when it lights takes it when
+    // it lights outside a press.
     void controlChanged(const Control& control);
     void beginPress() { ++m_pressing; }
     void endPress();
+    bool pressing() const { return m_pressing > 0; }
 
     // Told of every move of the focus, for the screen reader.
     std::function<void(Control* from, Control* to)> onFocusMoved;
+    // Told of a button's own key pressed while the button is dim.
+    std::function<void(const Readable& item)> onRefused;
 
 private:
     enum class Direction { Forward, Backward };
@@ -58,6 +75,7 @@ private:
     bool m_ringShown = false;
     int m_pressing = 0;
     bool m_lostWhilePressing = false;
+    bool m_readerKeyHeld = false;
 };
 
 } // namespace wdx

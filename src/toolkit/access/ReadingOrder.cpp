@@ -10,6 +10,10 @@
 namespace wdx {
 namespace {
 
+// Between a text's name and its value, as a sighted player reads a caption
+// and the figure beside it.
+const QString kNameAndValue = QStringLiteral(": ");
+
 QString fromView(std::string_view text) { return QString::fromUtf8(text); }
 
 } // namespace
@@ -62,18 +66,40 @@ QString ReadingOrder::aboutText(const Readable& item) const {
     QString about = fromView(item.spec->about);
     if (about.contains(QStringLiteral("%1")))
         about = about.arg(textOf(*item.control));
-    const Control* control = m_host.find(about.toStdString());
-    return control ? textOf(*control) : QString();
+    return valueOf(about.toStdString());
+}
+
+// A control of the reading table reads as its row's value, any other by its
+// text; a name the window does not know reads as empty.
+QString ReadingOrder::valueOf(std::string_view control) const {
+    for (const Readable& item : m_items)
+        if (item.spec->control == control)
+            return value(item);
+    const Control* found = m_host.find(control);
+    return found ? textOf(*found) : QString();
 }
 
 QString ReadingOrder::name(const Readable& item) const {
     const QString name = fromView(item.spec->name);
-    if (item.spec->announce.empty()) {
-        const QString about = aboutText(item);
-        if (!about.isEmpty())
-            return name + QStringLiteral(": ") + about;
+    if (item.spec->role == Role::Text) {
+        const QString value = this->value(item);
+        if (name.isEmpty() || value.isEmpty())
+            return name.isEmpty() ? value : name;
+        return name + kNameAndValue + value;
     }
-    return name;
+    QStringList parts{name};
+    for (const QString& about : fromView(item.spec->about).split(u' ', Qt::SkipEmptyParts))
+        if (const QString text = valueOf(about.toStdString()); !text.isEmpty())
+            parts.append(text);
+    return parts.join(QStringLiteral(", "));
+}
+
+int ReadingOrder::drawnStart(const Readable& item) const {
+    const int inValue = static_cast<int>(fromView(item.spec->value).indexOf(QLatin1String("%1")));
+    const QString name = fromView(item.spec->name);
+    if (inValue < 0 || name.isEmpty() || value(item).isEmpty())
+        return inValue;
+    return static_cast<int>(name.size() + kNameAndValue.size()) + inValue;
 }
 
 QString ReadingOrder::value(const Readable& item) const {
@@ -88,10 +114,29 @@ QString ReadingOrder::announcement(const Readable& item) const {
     return fromView(item.spec->announce).arg(text, aboutText(item));
 }
 
+// Every {name} of the template gives way to that control's value.
+QString ReadingOrder::confirmation(const Readable& item) const {
+    const QString pattern = fromView(item.spec->confirm);
+    QString said;
+    qsizetype at = 0;
+    while (at < pattern.size()) {
+        const qsizetype open = pattern.indexOf(u'{', at);
+        const qsizetype close = open < 0 ? -1 : pattern.indexOf(u'}', open);
+        if (close < 0) {
+            said += pattern.mid(at);
+            break;
+        }
+        said += pattern.mid(at, open - at) + valueOf(pattern.mid(open + 1, close - open - 1).toStdString());
+        at = close + 1;
+    }
+    return said;
+}
+
 std::vector<const Readable*> ReadingOrder::namedAfter(const Control& control) const {
     std::vector<const Readable*> rows;
+    const QString name = QString::fromStdString(control.name());
     for (const Readable& item : m_items)
-        if (item.spec->announce.empty() && item.spec->about == control.name())
+        if (item.spec->announce.empty() && fromView(item.spec->about).split(u' ').contains(name))
             rows.push_back(&item);
     return rows;
 }

@@ -32,16 +32,26 @@ public:
     std::vector<const Readable*> shown() const;
     static bool showing(const Control& control);
 
+    // A button's or a picture's name ends with the values of its `about`
+    // controls; a text's name carries its value, since screen readers speak
+    // a text's name in place of its text.
     QString name(const Readable& item) const;
     QString value(const Readable& item) const;
+    // Where the control's own text starts in a text's name, which its text
+    // interface reads too; -1 where the name does not show it.
+    int drawnStart(const Readable& item) const;
     // Empty while the control's text is; the text of an `about` control that
     // does not exist reads as empty.
     QString announcement(const Readable& item) const;
+    // What a press of the row's button is confirmed with, from its `confirm`
+    // template; empty for a button without one.
+    QString confirmation(const Readable& item) const;
     // The rows whose names end with this control's text.
     std::vector<const Readable*> namedAfter(const Control& control) const;
 
 private:
     QString aboutText(const Readable& item) const;
+    QString valueOf(std::string_view control) const;
 
     const AccessHost& m_host;
     std::vector<Readable> m_items;

@@ -35,20 +35,30 @@ void Label::paint(QPainter& painter, const QRectF& painted) const {
     const QRectF area = snapToDevicePixels(painter, box());
     if (m_look.ground == Ground::Opaque)
         painter.fillRect(area, m_look.back.toColor());
-    const bool bordered = m_look.frame == Frame::Border;
+    const qreal frame = m_look.frame == Frame::Border ? snapWidth(painter, 1) : 0;
     if (!m_text.isEmpty())
-        drawText(painter, bordered ? area.adjusted(1, 1, -1, -1) : area, m_text);
-    if (bordered)
-        drawPixelFrame(painter, area, 1, Qt::black, painted);
+        drawText(painter, area.adjusted(frame, frame, -frame, -frame), m_text);
+    if (frame > 0)
+        drawPixelFrame(painter, area, frame, Qt::black, painted);
 }
 
+// The text wraps at the width its box has in the layout, not at the width the
+// box's edges come to on the device's pixels, which may fall a fraction of a
+// pixel short: a text that just fits its box at 100 % keeps its lines at every
+// zoom. Only the clip follows the device's pixels.
 void Label::drawText(QPainter& painter, const QRectF& textArea, const QString& text) const {
+    const qreal frame = m_look.frame == Frame::Border ? 2 : 0;
+    QRectF wrapArea = textArea;
+    wrapArea.setWidth(box().width() - frame);
+    const bool centred = m_look.align == Align::Centre;
+    if (centred)
+        wrapArea.moveCenter(QPointF(textArea.center().x(), wrapArea.center().y()));
     painter.save();
     painter.setClipRect(textArea, Qt::IntersectClip);
     painter.setFont(fontAt(drawingRatio(painter)));
     painter.setPen(m_look.text.toColor());
-    const int align = m_look.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-    painter.drawText(textArea, align | Qt::AlignTop | Qt::TextWordWrap, text);
+    const int align = centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    painter.drawText(wrapArea, align | Qt::AlignTop | Qt::TextWordWrap, text);
     painter.restore();
 }
 

@@ -32,6 +32,7 @@ public:
           const Look& look, QString text);
 
     const QString& text() const { return m_text; }
+    const Look& look() const { return m_look; }
     // Writing the text runs the change handler at once, inside the write.
     void setText(const QString& text);
 

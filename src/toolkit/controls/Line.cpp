@@ -36,11 +36,18 @@ Line::Line(ControlHost& host, std::string name, int z, int x1, int y1, int x2, i
 
 void Line::paint(QPainter& painter, const QRectF& area) const {
     const QColor colour = m_colour.toColor();
+    const bool horizontal = m_area.width() > m_area.height();
+    // A solid line is as many whole device pixels across as its width comes
+    // to, wherever the zoom puts it, so lines of one width look alike.
     if (m_dash == Dash::Solid) {
-        painter.fillRect(m_area, colour);
+        QRectF line = snapToDevicePixels(painter, m_area);
+        if (horizontal)
+            line.setHeight(snapWidth(painter, m_area.height()));
+        else
+            line.setWidth(snapWidth(painter, m_area.width()));
+        painter.fillRect(line, colour);
         return;
     }
-    const bool horizontal = m_area.width() > m_area.height();
     const qreal length = horizontal ? m_area.width() : m_area.height();
     // A runner's piece of the track crosses the finish line's few dots only.
     for (qreal at = 0; at < length; at += 2 * kDot) {

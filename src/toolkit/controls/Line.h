@@ -15,7 +15,8 @@ public:
          int widthPixels, Dash dash);
 
     void paint(QPainter& painter, const QRectF& area) const override;
-    QRectF paintArea() const override { return m_area; }
+    // Snapped to the device's pixels, a line may reach a pixel past its place.
+    QRectF paintArea() const override { return m_area.adjusted(-1, -1, 1, 1); }
 
 private:
     QRectF m_area;

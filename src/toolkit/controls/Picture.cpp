@@ -26,12 +26,17 @@ void Picture::setPicture(const Artwork* picture) {
     }
 }
 
+qreal Picture::frameWidth(const QPainter& painter) const {
+    return m_frame == Frame::Border ? snapWidth(painter, 1) : 0;
+}
+
 // A stretched picture is drawn afresh at the size of its box rather than scaled
 // from its natural pixels, so a shrunk rat stays a crisp drawing. At natural
 // size the drawing is laid on the device pixels one to one, even where the
 // ratio makes its logical size fall between them.
 Picture::Placed Picture::place(const QPainter& painter, const QRectF& outer) const {
-    const QRectF inner = m_frame == Frame::Border ? outer.adjusted(1, 1, -1, -1) : outer;
+    const qreal frame = frameWidth(painter);
+    const QRectF inner = outer.adjusted(frame, frame, -frame, -frame);
     const bool stretched = m_fit == Fit::Stretched;
     const QPixmap& pixmap =
         m_picture->pixmap(drawingRatio(painter), stretched ? inner.size().toSize() : m_picture->size());
@@ -45,7 +50,7 @@ void Picture::paint(QPainter& painter, const QRectF& painted) const {
         painter.drawPixmap(placed.target, *placed.pixmap, QRectF(QPointF(0, 0), placed.pixmap->size()));
     }
     if (m_frame == Frame::Border)
-        drawPixelFrame(painter, outer, 1, Qt::black, painted);
+        drawPixelFrame(painter, outer, frameWidth(painter), Qt::black, painted);
 }
 
 // A drawing without a single see-through pixel is kept without an alpha

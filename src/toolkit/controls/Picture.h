@@ -34,6 +34,7 @@ private:
         QRectF target;
     };
     Placed place(const QPainter& painter, const QRectF& outer) const;
+    qreal frameWidth(const QPainter& painter) const;
 
     const Artwork* m_picture = nullptr;
     Fit m_fit;

@@ -8,7 +8,10 @@ namespace wdx {
 namespace {
 
 constexpr qreal kBorderWidth = 7;
-constexpr qreal kBorderOutside = 3;
+constexpr qreal kBorderInside = 4;
+// Three pixels of the border lie outside the box, and where the device's
+// pixels round its outer edge outward, up to one more.
+constexpr qreal kBorderReach = kBorderWidth - kBorderInside + 1;
 
 } // namespace
 
@@ -23,7 +26,7 @@ void Shape::setFill(Rgb fill) {
 }
 
 QRectF Shape::paintArea() const {
-    const qreal out = m_frame == Frame::Thick ? kBorderOutside : 0;
+    const qreal out = m_frame == Frame::Thick ? kBorderReach : 0;
     return box().adjusted(-out, -out, out, out);
 }
 
@@ -39,9 +42,14 @@ void Shape::paint(QPainter& painter, const QRectF& painted) const {
     } else {
         painter.fillRect(area, m_fill.toColor());
     }
+    // The border's inner edge is snapped as every control's edge is, so a
+    // picture laid against it meets it at any zoom; the border reaches out
+    // from there by the same whole number of device pixels on every side.
     if (m_frame == Frame::Thick) {
-        const QRectF outer = area.adjusted(-kBorderOutside, -kBorderOutside, kBorderOutside, kBorderOutside);
-        drawPixelFrame(painter, outer, kBorderWidth, Qt::black, painted);
+        const QRectF inner = snapToDevicePixels(
+            painter, box().adjusted(kBorderInside, kBorderInside, -kBorderInside, -kBorderInside));
+        const qreal width = snapWidth(painter, kBorderWidth);
+        drawPixelFrame(painter, inner.adjusted(-width, -width, width, width), width, Qt::black, painted);
     }
 }
 

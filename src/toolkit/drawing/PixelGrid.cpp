@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -22,9 +23,15 @@ QRectF snapToDevicePixels(const QPainter& painter, const QRectF& logical) {
             snap(logical.top() + logical.height()) - top};
 }
 
+qreal snapWidth(const QPainter& painter, qreal width) {
+    const qreal ratio = drawingRatio(painter);
+    return std::max(1.0, std::round(width * ratio)) / ratio;
+}
+
 // A runner's piece of the track meets the lower panel's frame along one side only.
-void drawPixelFrame(QPainter& painter, const QRectF& rect, qreal width, const QColor& colour,
+void drawPixelFrame(QPainter& painter, const QRectF& rect, qreal logicalWidth, const QColor& colour,
                     const QRectF& painted) {
+    const qreal width = snapWidth(painter, logicalWidth);
     const std::array sides{QRectF(rect.left(), rect.top(), rect.width(), width),
                            QRectF(rect.left(), rect.bottom() - width, rect.width(), width),
                            QRectF(rect.left(), rect.top(), width, rect.height()),

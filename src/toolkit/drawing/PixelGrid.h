@@ -22,8 +22,13 @@ inline bool overlaps(const QRectF& a, const QRectF& b) {
            a.width() > 0 && a.height() > 0 && b.width() > 0 && b.height() > 0;
 }
 
+// A width in logical pixels made a whole number of device pixels, at least
+// one, so that a line or a frame is as wide wherever it lies.
+qreal snapWidth(const QPainter& painter, qreal width);
+
 // A frame of the given width in logical pixels, drawn just inside the
-// rectangle, where it crosses the area being painted.
+// rectangle, where it crosses the area being painted. Given a rectangle on
+// device pixels, every side is the same whole number of device pixels wide.
 void drawPixelFrame(QPainter& painter, const QRectF& rect, qreal width, const QColor& colour,
                     const QRectF& painted);
 

@@ -38,7 +38,7 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
       m_repaints(scheduler, [this](const QRect& area) { update(area); }), m_zoom(*this, m_layoutSize) {
     installFormAccessibleFactory();
     setWindowTitle(QString::fromUtf8(window.title));
-    setFixedSize(m_layoutSize);
+    fixWindowSize(*this, m_layoutSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const ControlSpec& spec : controls)
         m_controls.push_back(makeControl(*this, spec, pictures));
@@ -86,10 +86,9 @@ void Form::clickAt(QPointF point) { press(controlAt(point)); }
 void Form::press(Control* control) {
     if (!control || !control->visible() || !control->enabled() || !control->onClick)
         return;
-    KeyboardFocus& focus = m_access->focus();
-    focus.beginPress();
+    m_access->beginPress(*control);
     control->onClick();
-    focus.endPress();
+    m_access->endPress();
 }
 
 QRect Form::screenRect(const QRectF& logicalBox) const {
@@ -101,12 +100,14 @@ QRect Form::screenRect(const QRectF& logicalBox) const {
 // pair as a click of its own, so fast clicking loses nothing.
 void Form::doubleClickAt(QPointF point) {
     Control* control = controlAt(point);
-    if (!control || !control->enabled())
+    if (!control || !control->enabled() || !(control->onDblClick || control->onClick))
         return;
+    m_access->beginPress(*control);
     if (control->onDblClick)
         control->onDblClick();
-    else if (control->onClick)
+    else
         control->onClick();
+    m_access->endPress();
 }
 
 void Form::stopTimers() {
@@ -252,6 +253,31 @@ void Form::keyPressEvent(QKeyEvent* event) {
         return;
     if (!m_access->focus().handleKey(*event))
         QWidget::keyPressEvent(event);
+}
+
+void Form::keyReleaseEvent(QKeyEvent* event) {
+    m_access->focus().handleKeyRelease(*event);
+    QWidget::keyReleaseEvent(event);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_access->focus().start();
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (m_access)
+        m_access->windowHidden();
+}
+
+void Form::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !m_access)
+        return;
+    m_access->focus().forgetHeldKeys();
+    if (isActiveWindow())
+        m_access->windowActivated();
 }
 
 void Form::wheelEvent(QWheelEvent* event) {

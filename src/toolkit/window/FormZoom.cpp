@@ -35,27 +35,32 @@ void FormZoom::applyZoomedSize() {
     const QSize size = zoomedSize(m_layoutSize, m_step);
     const QRect frame = m_window.frameGeometry();
     const QSize extra = frameExtra(m_window);
-    m_window.setFixedSize(size);
+    fixWindowSize(m_window, size);
     if (m_placed)
         m_window.move(recentred(frame, size + extra, availableArea(m_window)).topLeft());
     updateView();
 }
 
 // Full screen lifts the fixed size for as long as it lasts; leaving it puts
-// the window back where it was, at the step it had.
+// the window back where it was, at the step it had. A window that the window
+// manager had made full screen itself had no place of its own in a frame, and
+// comes back centred, framed, on the screen.
 void FormZoom::setFullScreen(bool fullScreen) {
     if (fullScreen == m_fullScreen)
         return;
     m_fullScreen = fullScreen;
     if (fullScreen) {
-        m_geometryBeforeFullScreen = m_window.geometry();
+        m_geometryBeforeFullScreen = m_window.isFullScreen() ? QRect() : m_window.geometry();
         m_window.setMinimumSize(0, 0);
         m_window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_window.showFullScreen();
     } else {
         m_window.showNormal();
-        m_window.setFixedSize(zoomedSize(m_layoutSize, m_step));
-        m_window.setGeometry(m_geometryBeforeFullScreen);
+        fixWindowSize(m_window, zoomedSize(m_layoutSize, m_step));
+        if (m_geometryBeforeFullScreen.isNull())
+            centreOnScreenWhenFramed(m_window);
+        else
+            m_window.setGeometry(m_geometryBeforeFullScreen);
     }
     updateView();
 }

@@ -47,6 +47,11 @@ QPoint centredFramePlace(const QRect& available, const QSize& frame) {
             centredStart(available.top(), available.height(), frame.height())};
 }
 
+void fixWindowSize(QWidget& window, QSize size) {
+    window.setFixedSize(size);
+    window.setBaseSize(size);
+}
+
 QRect availableArea(const QWidget& window) {
     if (const QScreen* screen = window.screen())
         return screen->availableGeometry();

@@ -13,6 +13,13 @@ namespace wdx {
 // on the area, so that its title bar can always be reached.
 QPoint centredFramePlace(const QRect& available, const QSize& frame);
 
+// Gives a top-level window a size it keeps. The window manager rounds a
+// window's size to whole steps of its size increment, counted from its base
+// size; the increment is one pixel of the layout, two device pixels at screen
+// ratios of 1.5 and more, so the window's own size is made its base, from
+// which no step is needed.
+void fixWindowSize(QWidget& window, QSize size);
+
 // The part of the window's screen (or, before it has one, the primary
 // screen) that windows may take, less the desktop's panels.
 QRect availableArea(const QWidget& window);

@@ -27,9 +27,15 @@ ZoomRequest ctrlRequestFor(int key) {
 
 } // namespace
 
-// Shift is allowed with Ctrl, since Plus needs it on most layouts; Alt and
-// Meta belong to the desktop.
+// The desktop's own bindings come first. Of the game's, Shift is allowed with
+// Ctrl, since Plus needs it on most layouts; Alt and Meta belong to the desktop.
 ZoomRequest zoomRequestFor(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::ZoomIn))
+        return ZoomRequest::StepIn;
+    if (event.matches(QKeySequence::ZoomOut))
+        return ZoomRequest::StepOut;
+    if (event.matches(QKeySequence::FullScreen))
+        return ZoomRequest::ToggleFullScreen;
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (modifiers == Qt::ControlModifier)
         return ctrlRequestFor(event.key());

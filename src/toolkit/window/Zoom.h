@@ -19,7 +19,9 @@ inline constexpr int kLastZoomStep = static_cast<int>(kZoomSteps.size()) - 1;
 enum class ZoomRequest { None, StepIn, StepOut, Reset, ToggleFullScreen, LeaveFullScreen };
 
 // Ctrl with Plus, "=" or the keypad's Plus zooms in, Ctrl with Minus zooms
-// out and Ctrl+0 goes back to 100 %; F11 toggles full screen and Escape leaves it.
+// out and Ctrl+0 goes back to 100 %; F11 toggles full screen and Escape leaves
+// it. The desktop's keys for zooming in and out and for full screen
+// (QKeySequence's ZoomIn, ZoomOut and FullScreen) do the same.
 ZoomRequest zoomRequestFor(const QKeyEvent& event);
 
 // Turns of the wheel, which fine wheels deliver in small pieces, gathered into

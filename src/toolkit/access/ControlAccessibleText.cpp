@@ -1,0 +1,108 @@
+// The text interface's pieces and places: what a screen reader reads by word
+// or by line, and where each character stands on the screen. Kept apart from
+// ControlAccessible.cpp, which names, states and presses.
+#include "toolkit/access/AccessHost.h"
+#include "toolkit/access/ControlAccessible.h"
+#include "toolkit/access/LabelTextBoxes.h"
+#include "toolkit/access/ReadingOrder.h"
+#include "toolkit/controls/Label.h"
+
+namespace wdx {
+namespace {
+
+constexpr int kEndOffset = -1;
+constexpr int kCaretOffset = -2;
+
+const Label* labelOf(const Readable& item) { return dynamic_cast<const Label*>(item.control); }
+
+} // namespace
+
+int ControlAccessible::normalOffset(int offset, const QString& value) const {
+    if (offset == kEndOffset)
+        return static_cast<int>(value.size());
+    return offset == kCaretOffset ? cursorPosition() : offset;
+}
+
+TextPieces ControlAccessible::pieces(const QString& value, QAccessible::TextBoundaryType boundary) const {
+    std::vector<int> lineStarts;
+    const Label* label = labelOf(m_item);
+    if (boundary == QAccessible::LineBoundary && label && m_view.order.drawnStart(m_item) >= 0) {
+        const LabelTextBoxes boxes(*label);
+        for (int start : boxes.lineStarts())
+            lineStarts.push_back(m_view.order.drawnStart(m_item) + start);
+    }
+    return TextPieces(value, boundary, lineStarts);
+}
+
+QString ControlAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const {
+    const QString value = m_view.order.name(m_item);
+    return answerPiece(value, pieces(value, boundaryType).at(normalOffset(offset, value)), startOffset,
+                       endOffset);
+}
+
+QString ControlAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+    const QString value = m_view.order.name(m_item);
+    return answerPiece(value, pieces(value, boundaryType).before(normalOffset(offset, value)), startOffset,
+                       endOffset);
+}
+
+QString ControlAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                           int* startOffset, int* endOffset) const {
+    const QString value = m_view.order.name(m_item);
+    return answerPiece(value, pieces(value, boundaryType).after(normalOffset(offset, value)), startOffset,
+                       endOffset);
+}
+
+// The words the value adds to the label's text are not drawn: each stands as
+// an empty box at the edge of the drawn text it comes before or after, where
+// a caret would stand.
+QRect ControlAccessible::characterRect(int offset) const {
+    const Label* label = labelOf(m_item);
+    const int start = m_view.order.drawnStart(m_item);
+    if (!label || start < 0 || offset < 0 || offset >= characterCount())
+        return {};
+    const LabelTextBoxes boxes(*label);
+    const int drawn = static_cast<int>(label->text().size());
+    if (drawn == 0)
+        return {};
+    if (offset >= start && offset < start + drawn) {
+        const QRectF box = boxes.box(offset - start);
+        return box.isEmpty() ? QRect() : m_view.host.screenRect(box);
+    }
+    const bool before = offset < start;
+    const QRectF edge = boxes.box(before ? 0 : drawn - 1);
+    if (edge.isEmpty())
+        return {};
+    const QRect onScreen = m_view.host.screenRect(edge);
+    return {before ? onScreen.left() : onScreen.right() + 1, onScreen.top(), 0, onScreen.height()};
+}
+
+// Of the boxes that hold the point, which at a zoom may overlap by a pixel,
+// the one whose centre lies nearest.
+int ControlAccessible::offsetAtPoint(const QPoint& point) const {
+    const Label* label = labelOf(m_item);
+    const int start = m_view.order.drawnStart(m_item);
+    if (!label || start < 0)
+        return -1;
+    const LabelTextBoxes boxes(*label);
+    int found = -1;
+    int nearest = 0;
+    for (int at = 0; at < static_cast<int>(label->text().size()); ++at) {
+        const QRectF box = boxes.box(at);
+        if (box.isEmpty())
+            continue;
+        const QRect onScreen = m_view.host.screenRect(box);
+        if (!onScreen.contains(point))
+            continue;
+        const int distance = (onScreen.center() - point).manhattanLength();
+        if (found < 0 || distance < nearest) {
+            found = start + at;
+            nearest = distance;
+        }
+    }
+    return found;
+}
+
+} // namespace wdx

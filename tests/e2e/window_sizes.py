@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""The main window's size and place through the zoom and full screen under a
+window manager: at screen ratios 1.25, 1.5 and 1.75 on a screen of
+3840 x 2160, every step of the zoom and every return from it or from full
+screen gives the size the layout has at that step, and the window comes back
+to the size it started with; after the window manager's own full screen,
+F11 twice leaves the whole framed window on the screen."""
+
+import math
+import sys
+
+import looks as L
+from play_game import centred, expect, run
+from xsession import Window
+
+BIG_SCREEN = (3840, 2160)
+ZOOM_STEPS = (100, 125, 150)
+
+
+def rounded(value):
+    """Rounds halves away from zero, as the game and Qt do."""
+    return math.floor(value + 0.5)
+
+
+def device_size(percent, ratio):
+    """The client area at a zoom step, in the screen's pixels."""
+    return tuple(rounded(rounded(side * percent / 100) * ratio) for side in L.MAIN_SIZE)
+
+
+def wait_for_size(play, size, what):
+    session = play.session
+    seen = []
+
+    def sized():
+        window = Window(session, play.main.wid)
+        seen[:] = [(window.width, window.height)]
+        return window if seen[0] == size else None
+
+    try:
+        play.main = session.wait_for(sized, 20, what)
+    except Exception as error:
+        raise type(error)(f"{error}; the window was {seen[0][0]} x {seen[0][1]}") from None
+
+
+def round_trips(play):
+    session = play.session
+    ratio = float(session.env["QT_SCALE_FACTOR"])
+    play.main = session.settled_window(L.MAIN_TITLE)
+    sizes = {percent: device_size(percent, ratio) for percent in ZOOM_STEPS}
+    wait_for_size(play, sizes[100], f"the window to start at {sizes[100]} at ratio {ratio}")
+    keys = [("ctrl+plus", 125), ("ctrl+plus", 150), ("ctrl+minus", 125), ("ctrl+0", 100),
+            ("F11", None), ("F11", 100), ("ctrl+plus", 125), ("F11", None), ("Escape", 125), ("ctrl+0", 100)]
+    for key, percent in keys:
+        session.key(play.main, key)
+        size = sizes[percent] if percent else BIG_SCREEN
+        wait_for_size(play, size, f"{size[0]} x {size[1]} after {key} at ratio {ratio}")
+
+
+def frame_on_screen(session, frame):
+    left, top, width, height = frame
+    return left >= 0 and top >= 0 and left + width <= session.size[0] and top + height <= session.size[1]
+
+
+def back_from_the_window_managers_full_screen(play):
+    session = play.session
+    play.main = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
+                                       "centred with its frame")
+    session.run("wmctrl", "-i", "-r", play.main.wid, "-b", "add,fullscreen")
+    session.wait_for(lambda: "_NET_WM_STATE_FULLSCREEN" in session.run("xprop", "-id", play.main.wid,
+                                                                         "_NET_WM_STATE"),
+                     20, "the window manager's full screen")
+    play.shot("window-manager-full-screen")
+    session.key(play.main, "F11")
+    wait_for_size(play, session.size, "the table filling the screen after F11")
+    session.key(play.main, "F11")
+    wait_for_size(play, L.MAIN_SIZE, "the window back at 774 x 508 after F11 again")
+    play.main = session.settled_window(L.MAIN_TITLE, lambda frame: frame_on_screen(session, frame),
+                                       "with its whole frame on the screen")
+    play.shot("back-from-full-screen")
+    expect("_NET_WM_STATE_FULLSCREEN" not in session.run("xprop", "-id", play.main.wid, "_NET_WM_STATE"),
+           "the window should have left full screen")
+
+
+RUNS = [({"QT_SCALE_FACTOR": ratio}, [round_trips], BIG_SCREEN) for ratio in ("1.25", "1.5", "1.75")] + [
+    ({}, [back_from_the_window_managers_full_screen]),
+]
+
+
+def main():
+    return run(RUNS, __doc__, "e2e window sizes", "every zoom and full screen came back to its size and place")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
