@@ -2,8 +2,10 @@
 // game's size on the screen, one widget that paints a colour. Given a number of
 // frames a second, it also moves four runner-sized boxes across it at that
 // rate, repainting only where they were and are, as the game does in a race:
-// the least a race's repaints can cost.
-//   bare_window [WIDTH HEIGHT [FRAMES_PER_SECOND]]
+// the least a race's repaints can cost. Given a file too, it writes there
+// "PAINTS SECONDS" when it is ended by SIGTERM: how often it painted, where
+// no watcher outside can count it.
+//   bare_window [WIDTH HEIGHT [FRAMES_PER_SECOND [COUNT_FILE]]]
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -12,9 +14,27 @@
 #include <QWidget>
 
 #include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+long paints = 0;
+const char* countFile = nullptr;
+std::chrono::steady_clock::time_point started;
+
+// Writes the count and ends at once, from the signal handler: ending the
+// program is all that is left to do.
+void writeCountAndEnd(int) {
+    if (FILE* out = std::fopen(countFile, "w")) {
+        std::fprintf(out, "%ld %.2f\n", paints,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        std::fclose(out);
+    }
+    std::_Exit(0);
+}
 
 constexpr QSize kRunnerSize(94, 43);
 constexpr int kStepPixels = 3;
@@ -33,6 +53,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        ++paints;
         QPainter painter(this);
         painter.fillRect(event->rect(), QColor(192, 192, 192));
         for (const QRect& runner : m_runners)
@@ -65,6 +86,11 @@ int main(int argc, char* argv[]) {
     window.setFixedSize(width, height);
     if (argc > 3 && std::atoi(argv[3]) > 0)
         window.startRunning(std::atoi(argv[3]));
+    if (argc > 4) {
+        countFile = argv[4];
+        started = std::chrono::steady_clock::now();
+        std::signal(SIGTERM, writeCountAndEnd);
+    }
     window.show();
     return QApplication::exec();
 }

@@ -1,4 +1,4 @@
-// Plays one race of the whole game on Qt's real timers, shown on whatever
+// Plays races of the whole game on Qt's real timers, shown on whatever
 // platform Qt is given, for a platform where the benchmark has no way to move
 // the pointer. The big buttons are pressed through the window's own click
 // handling at the centre of their boxes, and a line goes out as each phase
@@ -8,7 +8,10 @@
 //   race      "2. Begin Race" has just been pressed
 //   between   the race has ended and "3. Next Race" has been pressed
 //   end       the last phase is over; the program ends at once
-// Usage: phase_play [IDLE_SECONDS]
+// Each race goes through bets, race and between in turn, and the line that
+// ends a race tells how often the window painted during it: "between PAINTS
+// SECONDS".
+// Usage: phase_play [IDLE_SECONDS [RACES]]
 
 #include "app/DrawAhead.h"
 #include "app/Game.h"
@@ -18,8 +21,10 @@
 #include "toolkit/time/Random.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,11 +39,35 @@ void announce(const char* phase) {
     std::fflush(stdout);
 }
 
+// Counts a window's paints from a moment on.
+class PaintCount : public QObject {
+public:
+    void restart() {
+        m_paints = 0;
+        m_since.start();
+    }
+    long paints() const { return m_paints; }
+    double seconds() const { return static_cast<double>(m_since.elapsed()) / 1000.0; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++m_paints;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    long m_paints = 0;
+    QElapsedTimer m_since;
+};
+
 void press(wdx::MainForm& main, const wdx::Control& button) { main.window().clickAt(button.box().center()); }
 
 class Player {
 public:
-    Player(wdx::MainForm& main, int idleMs) : m_main(main), m_idleMs(idleMs) {}
+    Player(wdx::MainForm& main, int idleMs, int races) : m_main(main), m_idleMs(idleMs), m_racesLeft(races) {
+        main.window().installEventFilter(&m_count);
+    }
 
     void start() {
         QTimer::singleShot(kSettleMs, [this] {
@@ -53,6 +82,7 @@ private:
         announce("bets");
         QTimer::singleShot(kBetweenClicksMs, [this] {
             press(m_main, m_main.command2);
+            m_count.restart();
             announce("race");
             waitForFinish();
         });
@@ -65,10 +95,17 @@ private:
             QTimer::singleShot(kRaceEndPollMs, [this] { waitForFinish(); });
             return;
         }
+        const long paints = m_count.paints();
+        const double seconds = m_count.seconds();
         press(m_main, m_main.command3);
-        QTimer::singleShot(kBetweenClicksMs, [this] {
-            announce("between");
-            QTimer::singleShot(m_idleMs, [] {
+        QTimer::singleShot(kBetweenClicksMs, [this, paints, seconds] {
+            std::printf("between %ld %.2f\n", paints, seconds);
+            std::fflush(stdout);
+            QTimer::singleShot(m_idleMs, [this] {
+                if (--m_racesLeft > 0) {
+                    placeBets();
+                    return;
+                }
                 announce("end");
                 QCoreApplication::quit();
             });
@@ -77,6 +114,8 @@ private:
 
     wdx::MainForm& m_main;
     int m_idleMs;
+    int m_racesLeft;
+    PaintCount m_count;
 };
 
 } // namespace
@@ -85,6 +124,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     wdx::quitOnTerminationSignals();
     const int idleMs = argc > 1 ? std::atoi(argv[1]) * 1000 : 10000;
+    const int races = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
 
     wdx::QtScheduler scheduler;
     wdx::SystemClock clock;
@@ -94,7 +134,7 @@ int main(int argc, char* argv[]) {
     game.start();
     wdx::drawPicturesAhead(game.main().window().devicePixelRatioF());
     wdx::drawTextsAhead(game.main(), game.main().window().devicePixelRatioF());
-    Player player(game.main(), idleMs);
+    Player player(game.main(), idleMs, races);
     player.start();
     return QApplication::exec();
 }

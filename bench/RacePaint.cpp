@@ -4,8 +4,11 @@
 // callgrind it counts instructions during the races alone, from the press of
 // "2. Begin Race" to the last runner on the line, with every picture and text
 // of play drawn ahead, so a change to the race's painting can be weighed
-// exactly where a share of a core is too noisy to tell:
-//   valgrind --tool=callgrind --collect-atstart=no race_paint [RACES [RATIO]]
+// exactly where a share of a core is too noisy to tell. "2. Begin Race" is
+// pressed OFFSET milliseconds (12 unless told) after a tick of the animation,
+// so every race step falls that long after a new frame: within a display
+// frame the two share a paint, further apart each has its own.
+//   valgrind --tool=callgrind --collect-atstart=no race_paint [RACES [RATIO [OFFSET]]]
 
 #include "../tests/support/VirtualGame.h"
 #include "QuietOffscreen.h"
@@ -54,6 +57,7 @@ void play(VirtualGame& session, int ms) {
 int main(int argc, char* argv[]) {
     const int races = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const double ratio = argc > 2 ? std::atof(argv[2]) : 1.0;
+    const int offset = argc > 3 ? std::clamp(std::atoi(argv[3]), 0, 199) : 12;
     useQuietOffscreen(ratio);
     QApplication app(argc, argv);
     VirtualGame session(20261231);
@@ -72,9 +76,11 @@ int main(int argc, char* argv[]) {
         session.click(main.command1);
         session.click(main.pickButton(1, 1 + race % wdx::kLanes));
         session.click(main.chip(1, 5));
-        // The race steps fall some milliseconds after the animation's ticks,
-        // as they do on a real clock, so each beat is a paint of its own.
-        play(session, 312);
+        play(session, 300);
+        const QString phase = main.inout.text();
+        while (main.inout.text() == phase)
+            play(session, 1);
+        play(session, offset);
         session.click(main.command2);
         count.counting = true;
         CALLGRIND_TOGGLE_COLLECT;
@@ -88,8 +94,9 @@ int main(int argc, char* argv[]) {
         session.click(main.command3);
         play(session, 300);
     }
-    std::printf("%d races, %ld virtual ms racing, %ld paints (%.2f a second), %ld pieces (%.2f a paint)\n",
-                races, racingMs, count.paints,
+    std::printf("%d races, steps %d ms after the frames, %ld virtual ms racing, %ld paints (%.2f a second), "
+                "%ld pieces (%.2f a paint)\n",
+                races, offset, racingMs, count.paints,
                 static_cast<double>(count.paints) * 1000.0 / static_cast<double>(racingMs), count.pieces,
                 static_cast<double>(count.pieces) / static_cast<double>(count.paints));
     return 0;

@@ -30,16 +30,16 @@ TEST_F(SideWindowKeys, CtrlWClosesEachSideWindowAsCloseDoesAndTheScreenReaderLis
     HelpForm& help = openHelp();
     for (Form* window : {static_cast<Form*>(&info.window()), static_cast<Form*>(&help.window())}) {
         SCOPED_TRACE(window->windowTitle().toStdString());
-        pressKey(*window, Qt::Key_W);
-        pressKey(*window, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
-        EXPECT_TRUE(window->isVisible()) << "W alone or with Alt too is not the desktop's close";
-        pressKey(*window, Qt::Key_W, Qt::ControlModifier);
-        EXPECT_FALSE(window->isVisible());
         ASSERT_TRUE(tabTo(*window, QStringLiteral("close.")));
         QAccessibleInterface* close = QAccessible::queryAccessibleInterface(window)->focusChild();
         ASSERT_NE(close, nullptr);
         EXPECT_EQ(close->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                   (QStringList{QStringLiteral("Esc"), QStringLiteral("Ctrl+W")}));
+        pressKey(*window, Qt::Key_W);
+        pressKey(*window, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_TRUE(window->isVisible()) << "W alone or with Alt too is not the desktop's close";
+        pressKey(*window, Qt::Key_W, Qt::ControlModifier);
+        EXPECT_FALSE(window->isVisible());
     }
     EXPECT_TRUE(info.timer1.enabled()) << "Ctrl+W, like close., only hides the window";
     EXPECT_EQ(endRequests, 0);

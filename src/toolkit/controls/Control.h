@@ -55,6 +55,10 @@ public:
     // Paints the control where it lies in the area being painted (logical
     // pixels); what lies outside that area may be left out.
     virtual void paint(QPainter& painter, const QRectF& area) const = 0;
+    // What the control's paint covers with opaque pixels (logical pixels), so
+    // that what lies wholly under it need not be painted; none unless a
+    // control knows better.
+    virtual QRectF opaqueArea(const QPainter& /*painter*/) const { return {}; }
 
     // What a watching timer takes as news (Timer::watch).
     using News = WatchNews;

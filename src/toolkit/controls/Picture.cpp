@@ -5,6 +5,7 @@
 #include "toolkit/drawing/Twips.h"
 
 #include <QPainter>
+#include <QPixmap>
 
 namespace wdx {
 
@@ -25,24 +26,41 @@ void Picture::setPicture(const Artwork* picture) {
     }
 }
 
+qreal Picture::frameWidth(const QPainter& painter) const {
+    return m_frame == Frame::Border ? snapWidth(painter, 1) : 0;
+}
+
+// A stretched picture is drawn afresh at the size of its box rather than scaled
+// from its natural pixels, so a shrunk rat stays a crisp drawing. At natural
+// size the drawing is laid on the device pixels one to one, even where the
+// ratio makes its logical size fall between them.
+Picture::Placed Picture::place(const QPainter& painter, const QRectF& outer) const {
+    const qreal frame = frameWidth(painter);
+    const QRectF inner = outer.adjusted(frame, frame, -frame, -frame);
+    const bool stretched = m_fit == Fit::Stretched;
+    const QPixmap& pixmap =
+        m_picture->pixmap(drawingRatio(painter), stretched ? inner.size().toSize() : m_picture->size());
+    return {&pixmap, stretched ? inner : QRectF(inner.topLeft(), pixmap.deviceIndependentSize())};
+}
+
 void Picture::paint(QPainter& painter, const QRectF& painted) const {
     const QRectF outer = snapToDevicePixels(painter, box());
-    const qreal frame = m_frame == Frame::Border ? snapWidth(painter, 1) : 0;
-    const QRectF inner = outer.adjusted(frame, frame, -frame, -frame);
     if (m_picture) {
-        // A stretched picture is drawn afresh at the size of its box rather than
-        // scaled from its natural pixels, so a shrunk rat stays a crisp drawing.
-        const qreal ratio = drawingRatio(painter);
-        // At natural size the drawing is laid on the device pixels one to one,
-        // even where the ratio makes its logical size fall between them.
-        const bool stretched = m_fit == Fit::Stretched;
-        const QPixmap& pixmap =
-            m_picture->pixmap(ratio, stretched ? inner.size().toSize() : m_picture->size());
-        const QRectF target = stretched ? inner : QRectF(inner.topLeft(), pixmap.deviceIndependentSize());
-        painter.drawPixmap(target, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
+        const Placed placed = place(painter, outer);
+        painter.drawPixmap(placed.target, *placed.pixmap, QRectF(QPointF(0, 0), placed.pixmap->size()));
     }
     if (m_frame == Frame::Border)
-        drawPixelFrame(painter, outer, frame, Qt::black, painted);
+        drawPixelFrame(painter, outer, frameWidth(painter), Qt::black, painted);
+}
+
+// A drawing without a single see-through pixel is kept without an alpha
+// channel. A pixel's width is given up at each side, where the picture's edge
+// may fall between device pixels.
+QRectF Picture::opaqueArea(const QPainter& painter) const {
+    if (!m_picture)
+        return {};
+    const Placed placed = place(painter, snapToDevicePixels(painter, box()));
+    return placed.pixmap->hasAlphaChannel() ? QRectF() : placed.target.adjusted(1, 1, -1, -1);
 }
 
 } // namespace wdx

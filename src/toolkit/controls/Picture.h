@@ -2,6 +2,8 @@
 
 #include "toolkit/controls/Control.h"
 
+class QPixmap;
+
 namespace wdx {
 
 class Artwork;
@@ -23,8 +25,17 @@ public:
 
     bool takesClicks() const override { return true; }
     void paint(QPainter& painter, const QRectF& area) const override;
+    QRectF opaqueArea(const QPainter& painter) const override;
 
 private:
+    // Where the picture goes for a painter, drawn at its ratio.
+    struct Placed {
+        const QPixmap* pixmap;
+        QRectF target;
+    };
+    Placed place(const QPainter& painter, const QRectF& outer) const;
+    qreal frameWidth(const QPainter& painter) const;
+
     const Artwork* m_picture = nullptr;
     Fit m_fit;
     Frame m_frame;

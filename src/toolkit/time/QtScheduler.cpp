@@ -4,6 +4,9 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
+
 namespace wdx {
 namespace {
 
@@ -28,6 +31,11 @@ public:
         if (m_armed && !m_timer.isActive())
             m_timer.start();
     }
+    std::optional<std::int64_t> msToTick() const override {
+        if (!m_armed || !m_timer.isActive())
+            return std::nullopt;
+        return std::max(0, m_timer.remainingTime());
+    }
 
 private:
     QTimer m_timer;
@@ -37,5 +45,11 @@ private:
 } // namespace
 
 std::unique_ptr<Scheduler::Slot> QtScheduler::attach(Timer& timer) { return std::make_unique<QtSlot>(timer); }
+
+std::int64_t QtScheduler::now() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 } // namespace wdx

@@ -9,6 +9,7 @@ namespace wdx {
 class QtScheduler final : public Scheduler {
 public:
     std::unique_ptr<Slot> attach(Timer& timer) override;
+    std::int64_t now() const override;
 };
 
 } // namespace wdx

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace wdx {
 
@@ -21,10 +23,15 @@ public:
         // not yet come. Waking a slot that does not sleep changes nothing.
         virtual void sleep() = 0;
         virtual void wake() = 0;
+        // The milliseconds until the next tick, 0 for one due and not yet
+        // delivered; none while disarmed or asleep.
+        virtual std::optional<std::int64_t> msToTick() const = 0;
     };
 
     virtual ~Scheduler() = default;
     virtual std::unique_ptr<Slot> attach(Timer& timer) = 0;
+    // The scheduler's time in milliseconds, counted from a moment of its own.
+    virtual std::int64_t now() const = 0;
 };
 
 } // namespace wdx

@@ -19,6 +19,8 @@ void Timer::setEnabled(bool enabled) {
         m_slot->arm(m_periodMs);
     } else {
         m_slot->disarm();
+        if (onSettle)
+            onSettle();
     }
 }
 
@@ -44,6 +46,8 @@ void Timer::tick() {
         onTick();
     if (m_watching && m_enabled && !m_changed)
         m_slot->sleep();
+    if (onSettle)
+        onSettle();
 }
 
 } // namespace wdx

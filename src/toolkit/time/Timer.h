@@ -3,8 +3,10 @@
 #include "toolkit/time/Scheduler.h"
 #include "toolkit/time/Watch.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace wdx {
@@ -19,8 +21,12 @@ public:
     Timer& operator=(const Timer&) = delete;
 
     const std::string& name() const { return m_name; }
+    int periodMs() const { return m_periodMs; }
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+    // The milliseconds until the next tick; none while the timer is stopped or,
+    // as a watch, asleep.
+    std::optional<std::int64_t> msToTick() const { return m_enabled ? m_slot->msToTick() : std::nullopt; }
 
     // Makes the timer a watch of the control, of its place only or of all its
     // state: it then ticks only while something it watches has changed since
@@ -47,6 +53,9 @@ public:
     void tick();
 
     std::function<void()> onTick;
+    // Told after every tick and whenever the timer stops, so that whoever waits
+    // for its next tick learns that it has come, or will not.
+    std::function<void()> onSettle;
 
 private:
     std::string m_name;

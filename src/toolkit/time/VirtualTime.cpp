@@ -23,6 +23,11 @@ public:
         asleep = false;
     }
     void disarm() override { armed = false; }
+    std::optional<std::int64_t> msToTick() const override {
+        if (!armed || asleep)
+            return std::nullopt;
+        return due - time.m_now;
+    }
     void sleep() override { asleep = armed; }
     // The ticks that fell due while asleep are passed over, and so is one due
     // now that would already have come before the tick being delivered.

@@ -22,7 +22,7 @@ public:
 
     // Moves time on by ms milliseconds, delivering every tick that falls due.
     void advance(std::int64_t ms);
-    std::int64_t now() const { return m_now; }
+    std::int64_t now() const override { return m_now; }
 
     // The number of armed timers; a destroyed window leaves none behind.
     int armedTimers() const;

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace wdx {
@@ -33,7 +34,8 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
            Scheduler& scheduler, const PictureResolver& pictures)
     : QWidget(nullptr, flagsFor(window.border)),
       m_layoutSize(static_cast<int>(toPixels(window.width)), static_cast<int>(toPixels(window.height))),
-      m_background(window.background.toColor()), m_placement(window.placement), m_zoom(*this, m_layoutSize) {
+      m_background(window.background.toColor()), m_placement(window.placement),
+      m_repaints(scheduler, [this](const QRect& area) { update(area); }), m_zoom(*this, m_layoutSize) {
     installFormAccessibleFactory();
     setWindowTitle(QString::fromUtf8(window.title));
     fixWindowSize(*this, m_layoutSize);
@@ -42,9 +44,11 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
         m_controls.push_back(makeControl(*this, spec, pictures));
     std::stable_sort(m_controls.begin(), m_controls.end(),
                      [](const auto& a, const auto& b) { return a->z() < b->z(); });
-    for (const TimerSpec& spec : timers)
+    for (const TimerSpec& spec : timers) {
         m_timers.push_back(
             std::make_unique<Timer>(scheduler, std::string(spec.name), spec.periodMs, spec.enabled));
+        m_repaints.waitFor(*m_timers.back());
+    }
     m_access = std::make_unique<FormAccess>(*this, window.reading);
     m_zoom.onViewChange = [this] {
         m_ratioClaim.set(pictureRatio());
@@ -125,7 +129,11 @@ void Form::showWindow() {
     activateWindow();
 }
 
-void Form::invalidate(const QRectF& area) { update(toWidget(area).toAlignedRect().adjusted(-1, -1, 1, 1)); }
+// A hidden window paints nothing; it is painted whole when it is shown.
+void Form::invalidate(const QRectF& area) {
+    if (isVisible())
+        m_repaints.add(toWidget(area).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
 
 void Form::controlChanged(Control& control, Change change) {
     if (!m_access)
@@ -147,10 +155,30 @@ void Form::updatePointer() {
         setCursor(shape);
 }
 
+// A control whose part in the piece lies wholly under an opaque one above it,
+// as the line-up's texts lie under the shown winner's marker, is not painted.
 void Form::paintControls(QPainter& painter, const QRectF& area) const {
-    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
-        const Control& control = **it;
+    struct Cover {
+        std::size_t index;
+        QRectF area;
+    };
+    // A piece rarely meets more than one or two; past a few, the rest are
+    // painted over as usual.
+    std::array<Cover, 4> covers;
+    std::size_t found = 0;
+    for (std::size_t index = 0; index < m_controls.size() && found < covers.size(); ++index) {
+        const Control& control = *m_controls[index];
         if (control.visible() && overlaps(control.paintArea(), area))
+            if (const QRectF opaque = control.opaqueArea(painter); opaque.intersects(area))
+                covers.at(found++) = {index, opaque};
+    }
+    for (std::size_t index = m_controls.size(); index-- > 0;) {
+        const Control& control = *m_controls[index];
+        if (!control.visible() || !overlaps(control.paintArea(), area))
+            continue;
+        const QRectF shown = control.paintArea() & area;
+        if (std::none_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(found),
+                         [&](const Cover& c) { return c.index < index && c.area.contains(shown); }))
             control.paint(painter, area);
     }
     m_access->focus().paintRing(painter, area);

@@ -8,6 +8,7 @@
 #include "toolkit/drawing/RatioClaim.h"
 #include "toolkit/time/Timer.h"
 #include "toolkit/window/FormZoom.h"
+#include "toolkit/window/RepaintHold.h"
 
 #include <QWidget>
 
@@ -95,8 +96,13 @@ public:
     // Where a box of the layout (logical pixels) lies in the client area.
     QRectF toWidget(const QRectF& logical) const { return m_zoom.view().mapRect(logical); }
 
-    // Called by a control whose looks change, and by the focus ring.
+    // Called by a control whose looks change, and by the focus ring. A shown
+    // window repaints the area at once, or with the tick of one of its timers
+    // that comes within a display frame (toolkit/window/RepaintHold.h).
     void invalidate(const QRectF& area) override;
+    // Asks at once for the repaint of every change still held for a tick, as
+    // whoever compares the painted window with render() must first.
+    void flushRepaints() { m_repaints.flush(); }
     // Called by a control that is shown or hidden, enabled or disabled, or
     // given a new text.
     void controlChanged(Control& control, Change change) override;
@@ -136,6 +142,7 @@ private:
     Placement m_placement;
     bool m_placed = false;
     std::vector<std::unique_ptr<Control>> m_controls; // topmost first
+    RepaintHold m_repaints;
     std::vector<std::unique_ptr<Timer>> m_timers;
     Control* m_pressed = nullptr;
     QPointF m_pointer{-1, -1};
