@@ -219,10 +219,12 @@ class XSession:
         at once, or still for a moment before that paint, may yet move."""
         seen = []
 
+        # A loaded machine may take a while to map the window at all, so the
+        # whole wait is the window's to come in.
         def settled():
-            first = self.find_window(title)
+            first = self.find_window(title, seconds)
             time.sleep(0.2)
-            second = self.find_window(title)
+            second = self.find_window(title, seconds)
             frame = second.frame()
             seen[:] = [frame]
             return second if frame is not None and frame == first.frame() and placed(frame) else None
@@ -230,7 +232,8 @@ class XSession:
         try:
             return self.wait_for(settled, seconds, f"the window {title!r} to settle {what}".strip())
         except SessionError as error:
-            raise SessionError(f"{error}; its frame (left, top, width, height) was last {seen[0]}") from None
+            last = seen[0] if seen else "never read"
+            raise SessionError(f"{error}; its frame (left, top, width, height) was last {last}") from None
 
     def is_active(self, window):
         active = self.run("xdotool", "getactivewindow").strip()
