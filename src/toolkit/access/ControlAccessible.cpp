@@ -83,14 +83,14 @@ QStringList ControlAccessible::keyBindingsForAction(const QString& actionName) c
 }
 
 QString ControlAccessible::text(int startOffset, int endOffset) const {
-    const QString value = m_view.order.name(m_item);
-    if (endOffset < 0 || endOffset > value.size())
-        endOffset = static_cast<int>(value.size());
+    const QString text = wholeText();
+    if (endOffset < 0 || endOffset > text.size())
+        endOffset = static_cast<int>(text.size());
     startOffset = std::clamp(startOffset, 0, endOffset);
-    return value.mid(startOffset, endOffset - startOffset);
+    return text.mid(startOffset, endOffset - startOffset);
 }
 
-int ControlAccessible::characterCount() const { return static_cast<int>(m_view.order.name(m_item).size()); }
+int ControlAccessible::characterCount() const { return static_cast<int>(wholeText().size()); }
 
 void ControlAccessible::selection(int, int* startOffset, int* endOffset) const {
     *startOffset = 0;

@@ -54,8 +54,11 @@ public:
     QString toldAnnouncement;
 
 private:
-    TextPieces pieces(const QString& value, QAccessible::TextBoundaryType boundary) const;
-    int normalOffset(int offset, const QString& value) const;
+    // What the text interface reads: the text's whole line, as its name reads,
+    // so that a review of the window says what Tab says.
+    QString wholeText() const;
+    TextPieces pieces(const QString& text, QAccessible::TextBoundaryType boundary) const;
+    int normalOffset(int offset, const QString& text) const;
 };
 
 } // namespace wdx

@@ -17,47 +17,50 @@ const Label* labelOf(const Readable& item) { return dynamic_cast<const Label*>(i
 
 } // namespace
 
-int ControlAccessible::normalOffset(int offset, const QString& value) const {
+QString ControlAccessible::wholeText() const { return m_view.order.name(m_item); }
+
+int ControlAccessible::normalOffset(int offset, const QString& text) const {
     if (offset == kEndOffset)
-        return static_cast<int>(value.size());
+        return static_cast<int>(text.size());
     return offset == kCaretOffset ? cursorPosition() : offset;
 }
 
-TextPieces ControlAccessible::pieces(const QString& value, QAccessible::TextBoundaryType boundary) const {
+TextPieces ControlAccessible::pieces(const QString& text, QAccessible::TextBoundaryType boundary) const {
     std::vector<int> lineStarts;
     const Label* label = labelOf(m_item);
-    if (boundary == QAccessible::LineBoundary && label && m_view.order.drawnStart(m_item) >= 0) {
+    const int drawnStart = m_view.order.drawnStart(m_item);
+    if (boundary == QAccessible::LineBoundary && label && drawnStart >= 0) {
         const LabelTextBoxes boxes(*label);
         for (int start : boxes.lineStarts())
-            lineStarts.push_back(m_view.order.drawnStart(m_item) + start);
+            lineStarts.push_back(drawnStart + start);
     }
-    return TextPieces(value, boundary, lineStarts);
+    return TextPieces(text, boundary, lineStarts);
 }
 
 QString ControlAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int* startOffset, int* endOffset) const {
-    const QString value = m_view.order.name(m_item);
-    return answerPiece(value, pieces(value, boundaryType).at(normalOffset(offset, value)), startOffset,
+    const QString text = wholeText();
+    return answerPiece(text, pieces(text, boundaryType).at(normalOffset(offset, text)), startOffset,
                        endOffset);
 }
 
 QString ControlAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
-    const QString value = m_view.order.name(m_item);
-    return answerPiece(value, pieces(value, boundaryType).before(normalOffset(offset, value)), startOffset,
+    const QString text = wholeText();
+    return answerPiece(text, pieces(text, boundaryType).before(normalOffset(offset, text)), startOffset,
                        endOffset);
 }
 
 QString ControlAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                            int* startOffset, int* endOffset) const {
-    const QString value = m_view.order.name(m_item);
-    return answerPiece(value, pieces(value, boundaryType).after(normalOffset(offset, value)), startOffset,
+    const QString text = wholeText();
+    return answerPiece(text, pieces(text, boundaryType).after(normalOffset(offset, text)), startOffset,
                        endOffset);
 }
 
-// The words the value adds to the label's text are not drawn: each stands as
-// an empty box at the edge of the drawn text it comes before or after, where
-// a caret would stand.
+// The name and the words the value adds to the label's text are not drawn:
+// each stands as an empty box at the edge of the drawn text it comes before
+// or after, where a caret would stand.
 QRect ControlAccessible::characterRect(int offset) const {
     const Label* label = labelOf(m_item);
     const int start = m_view.order.drawnStart(m_item);

@@ -108,16 +108,16 @@ void FormAccess::controlChanged(Control& control, Change change) {
     // A runner coming onto the track tells nothing the news did not.
     if (read && change != Change::Shown)
         dropNews();
-    if (const Readable* item = read) {
+    if (read) {
         switch (change) {
         case Change::Text:
-            tellText(*item);
+            tellText(*read);
             break;
         case Change::Shown:
-            tellShown(*item);
+            tellShown(*read);
             break;
         case Change::Enabled:
-            tellEnabled(*item);
+            tellEnabled(*read);
             break;
         }
     }
