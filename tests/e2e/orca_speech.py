@@ -146,6 +146,12 @@ class Orca:
             if not self.lock.wait_for(lambda: any(test(line) for line in self.lines), seconds):
                 raise SessionError(f"gave up after {seconds} s waiting for {what}")
 
+    def events_from(self, application):
+        """The events of `application` Orca's event manager saw, one a line."""
+        with self.lock:
+            return [line for line in self.lines
+                    if "EVENT MANAGER: " in line and f"in [application | {application}]" in line]
+
     def mark(self):
         """Where the speech so far ends, to wait only for what comes after."""
         with self.lock:

@@ -2,7 +2,9 @@
 """Plays one whole race of Whiskerdash and visits both side windows with the
 keyboard alone, with Debian's Orca screen reader running beside the game, and
 checks what Orca says at every step, read from the SPEECH OUTPUT lines of its
-debug log: the focus when the window opens, the line-up, a pick button with its
+debug log: the focus when the window opens, on a desktop bus that answers
+late so that the game's accessibility bridge comes up after its window, the
+line-up, a pick button with its
 rat and odds, a stake and a pick confirmed, a dim button's key refused, the
 race off, the winner, the focus on "3. Next Race" as it lights, the table's
 texts with their values, each player's result and purse, each side window's
@@ -12,11 +14,13 @@ pressing nothing. Orca's whole log is written to the given file."""
 import argparse
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 
 import looks as L
 from atspi import Reader, start_buses
+from late_bus import start_late_bus
 from orca_speech import Orca, missing_tools, private_home, start_speech
 from play_game import centred
 from xsession import SessionError, XSession
@@ -24,6 +28,8 @@ from xsession import SessionError, XSession
 # Generous bounds for a loaded machine; every wait ends as soon as Orca speaks.
 SPEECH_SECONDS = 45
 RACE_SECONDS = 120
+# How late the desktop's bus answers the game.
+BUS_LATENESS_SECONDS = 0.5
 
 
 class CheckFailed(Exception):
@@ -176,7 +182,9 @@ def main():
             start_buses(session)
             start_speech(session, folders)
             with Orca(session, args.log) as orca:
-                game = session.spawn(args.game, output=game_log)
+                game_env = dict(session.env, DBUS_SESSION_BUS_ADDRESS=start_late_bus(session, root,
+                                                                                      BUS_LATENESS_SECONDS))
+                game = subprocess.Popen([args.game], env=game_env, stdout=game_log, stderr=game_log)
                 try:
                     player = Player(session, orca, None)
                     player.window = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
@@ -198,6 +206,11 @@ def main():
                     step = "the help window"
                     side_window(player, "WDX help...", L.HELP_TITLE,
                                 ["1. Select the rat you think will win.", "2. Don't be afraid to take a chance!"])
+                except (CheckFailed, SessionError):
+                    heard = orca.events_from("whiskerdash")
+                    print(f"e2e: Orca's event manager saw {len(heard)} events of the game, first:",
+                          *heard[:12], sep="\n  ", file=sys.stderr)
+                    raise
                 finally:
                     game.kill()
                     game.wait()

@@ -5,6 +5,7 @@
 #include "toolkit/access/ControlAccessible.h"
 #include "toolkit/access/NewsAccessible.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <algorithm>
@@ -29,6 +30,36 @@ void tell(QAccessibleEvent& event) {
     QAccessible::updateAccessibility(&event);
 }
 
+// The desktop's bridge tells a screen reader that a window came to the front
+// only at the moment it comes; a bridge that comes up later, when the screen
+// reader starts after the game or the desktop's bus answers slowly, would
+// leave the player in silence. Once it is up, the front window is told again,
+// after the bridge has built its link, which it does just after saying so.
+class BridgeWatch final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (!active)
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                for (FormAccess* view : g_views)
+                    view->bridgeCameUp();
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+void watchTheBridge() {
+    // Never destroyed: Qt keeps it until the process ends.
+    static BridgeWatch* const watch = [] {
+        auto* made = new BridgeWatch;
+        QAccessible::installActivationObserver(made);
+        return made;
+    }();
+    (void)watch;
+}
+
 } // namespace
 
 void setAccessListener(AccessListener listener) { g_listener = listener; }
@@ -37,6 +68,7 @@ FormAccess::FormAccess(AccessHost& host, std::span<const AccessSpec> table)
     : m_order(host, table), m_focus(host, m_order), m_view{host, m_order, m_focus},
       m_accessibles(m_order.items().size(), nullptr), m_announcements(m_order.items().size(), nullptr) {
     g_views.push_back(this);
+    watchTheBridge();
     m_focus.onFocusMoved = [this](Control*, Control* to) { tellFocus(to); };
     m_focus.onRefused = [this](const Readable& item) {
         announce(QString::fromUtf8(item.spec->name) + QStringLiteral(" is not available yet"));
@@ -159,6 +191,19 @@ void FormAccess::announce(const QString& said) {
 
 void FormAccess::windowActivated() {
     m_focus.start();
+    tellFocus(m_focus.focused());
+}
+
+void FormAccess::bridgeCameUp() {
+    QWidget& window = host().widget();
+    if (!window.isActiveWindow())
+        return;
+    if (QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window)) {
+        QAccessible::State changed;
+        changed.active = true;
+        QAccessibleStateChangeEvent activated(frame, changed);
+        tell(activated);
+    }
     tellFocus(m_focus.focused());
 }
 

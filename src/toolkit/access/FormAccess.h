@@ -65,6 +65,9 @@ public:
     // told where the focus is, or that the window holds none.
     void windowActivated();
     void windowHidden();
+    // The desktop's bridge came up after the window was shown: the screen
+    // reader is told which window is at the front and where its focus is.
+    void bridgeCameUp();
 
 private:
     ControlAccessible* madeFor(const Readable& item) const;
