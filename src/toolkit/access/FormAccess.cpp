@@ -37,6 +37,11 @@ void tell(QAccessibleEvent& event) {
 // after the bridge has built its link, which it does just after saying so.
 class BridgeWatch final : public QAccessible::ActivationObserver {
 public:
+    BridgeWatch() { QAccessible::installActivationObserver(this); }
+    ~BridgeWatch() override { QAccessible::removeActivationObserver(this); }
+    BridgeWatch(const BridgeWatch&) = delete;
+    BridgeWatch& operator=(const BridgeWatch&) = delete;
+
     void accessibilityActiveChanged(bool active) override {
         if (!active)
             return;
@@ -50,15 +55,8 @@ public:
     }
 };
 
-void watchTheBridge() {
-    // Never destroyed: Qt keeps it until the process ends.
-    static BridgeWatch* const watch = [] {
-        auto* made = new BridgeWatch;
-        QAccessible::installActivationObserver(made);
-        return made;
-    }();
-    (void)watch;
-}
+// One watch for every window, made with the first.
+void watchTheBridge() { static BridgeWatch watch; }
 
 } // namespace
 
