@@ -27,6 +27,7 @@ public:
 
     void invalidate(const QRectF&) override {}
     void controlChanged(Control&, Change) override {}
+    void placed(const Control&) override {}
 };
 
 } // namespace wdx::test

@@ -3,6 +3,8 @@
 #include "toolkit/drawing/Twips.h"
 #include "toolkit/time/Timer.h"
 
+#include <utility>
+
 namespace wdx {
 
 Control::Control(ControlHost& host, std::string name, int z, int left, int top, int width, int height)
@@ -27,8 +29,10 @@ void Control::tellWatchers(Watch aspect) const {
 void Control::update(const std::function<void()>& change, Watch aspect) {
     repaint();
     change();
-    m_box = twipsToPixels(m_left, m_top, m_width, m_height);
+    const QRectF before = std::exchange(m_box, twipsToPixels(m_left, m_top, m_width, m_height));
     repaint();
+    if (m_box != before)
+        m_host.placed(*this);
     tellWatchers(aspect);
 }
 
@@ -56,6 +60,7 @@ void Control::setVisible(bool visible) {
     if (visible == m_visible)
         return;
     m_visible = visible;
+    m_host.placed(*this);
     m_host.invalidate(paintArea());
     tellWatchers(Watch::Everything);
     tellHost(Change::Shown);

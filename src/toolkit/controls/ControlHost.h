@@ -17,6 +17,8 @@ public:
     virtual void invalidate(const QRectF& area) = 0;
     // A control was shown or hidden, enabled or disabled, or given a new text.
     virtual void controlChanged(Control& control, Change change) = 0;
+    // A control's area or its showing changed; told once the change is made.
+    virtual void placed(const Control& control) = 0;
 
 protected:
     ~ControlHost() = default;

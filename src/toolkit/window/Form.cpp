@@ -28,6 +28,8 @@ Qt::WindowFlags flagsFor(Form::Border border) {
     return Qt::Tool | common;
 }
 
+QRectF paintAreaOf(const Control& control) { return control.visible() ? control.paintArea() : QRectF(); }
+
 } // namespace
 
 Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std::span<const TimerSpec> timers,
@@ -44,6 +46,8 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
         m_controls.push_back(makeControl(*this, spec, pictures));
     std::stable_sort(m_controls.begin(), m_controls.end(),
                      [](const auto& a, const auto& b) { return a->z() < b->z(); });
+    for (const auto& control : m_controls)
+        m_paintAreas.push_back(paintAreaOf(*control));
     for (const TimerSpec& spec : timers) {
         m_timers.push_back(
             std::make_unique<Timer>(scheduler, std::string(spec.name), spec.periodMs, spec.enabled));
@@ -135,6 +139,13 @@ void Form::invalidate(const QRectF& area) {
         m_repaints.add(toWidget(area).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
+void Form::placed(const Control& control) {
+    const auto found = std::find_if(m_controls.begin(), m_controls.end(),
+                                    [&](const auto& each) { return each.get() == &control; });
+    if (found != m_controls.end())
+        m_paintAreas[static_cast<std::size_t>(found - m_controls.begin())] = paintAreaOf(control);
+}
+
 void Form::controlChanged(Control& control, Change change) {
     if (!m_access)
         return;
@@ -166,20 +177,17 @@ void Form::paintControls(QPainter& painter, const QRectF& area) const {
     // painted over as usual.
     std::array<Cover, 4> covers;
     std::size_t found = 0;
-    for (std::size_t index = 0; index < m_controls.size() && found < covers.size(); ++index) {
-        const Control& control = *m_controls[index];
-        if (control.visible() && overlaps(control.paintArea(), area))
-            if (const QRectF opaque = control.opaqueArea(painter); opaque.intersects(area))
+    for (std::size_t index = 0; index < m_controls.size() && found < covers.size(); ++index)
+        if (overlaps(m_paintAreas[index], area))
+            if (const QRectF opaque = m_controls[index]->opaqueArea(painter); opaque.intersects(area))
                 covers.at(found++) = {index, opaque};
-    }
     for (std::size_t index = m_controls.size(); index-- > 0;) {
-        const Control& control = *m_controls[index];
-        if (!control.visible() || !overlaps(control.paintArea(), area))
+        if (!overlaps(m_paintAreas[index], area))
             continue;
-        const QRectF shown = control.paintArea() & area;
+        const QRectF shown = m_paintAreas[index] & area;
         if (std::none_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(found),
                          [&](const Cover& c) { return c.index < index && c.area.contains(shown); }))
-            control.paint(painter, area);
+            m_controls[index]->paint(painter, area);
     }
     m_access->focus().paintRing(painter, area);
 }

@@ -106,6 +106,7 @@ public:
     // Called by a control that is shown or hidden, enabled or disabled, or
     // given a new text.
     void controlChanged(Control& control, Change change) override;
+    void placed(const Control& control) override;
 
     // Keyboard play and the screen reader's view; none while the window is
     // being taken down.
@@ -142,6 +143,9 @@ private:
     Placement m_placement;
     bool m_placed = false;
     std::vector<std::unique_ptr<Control>> m_controls; // topmost first
+    // Where each control of m_controls paints, empty while it is hidden: a
+    // piece's paint reads this short list, not every control.
+    std::vector<QRectF> m_paintAreas;
     RepaintHold m_repaints;
     std::vector<std::unique_ptr<Timer>> m_timers;
     Control* m_pressed = nullptr;
