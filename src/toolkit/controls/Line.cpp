@@ -49,8 +49,12 @@ void Line::paint(QPainter& painter, const QRectF& area) const {
         return;
     }
     const qreal length = horizontal ? m_area.width() : m_area.height();
-    // A runner's piece of the track crosses the finish line's few dots only.
-    for (qreal at = 0; at < length; at += 2 * kDot) {
+    // A runner's piece of the track crosses the finish line's few dots only:
+    // the dots are counted from the first that can reach the piece.
+    const qreal before = horizontal ? area.left() - m_area.left() : area.top() - m_area.top();
+    const qreal after = horizontal ? area.right() - m_area.left() : area.bottom() - m_area.top();
+    const qreal first = std::max<qreal>(0, std::floor(before / (2 * kDot)) * 2 * kDot);
+    for (qreal at = first; at < std::min(length, after); at += 2 * kDot) {
         const qreal dot = std::min(kDot, length - at);
         const QRectF piece = horizontal ? QRectF(m_area.left() + at, m_area.top(), dot, m_area.height())
                                         : QRectF(m_area.left(), m_area.top() + at, m_area.width(), dot);

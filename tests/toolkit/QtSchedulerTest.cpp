@@ -1,0 +1,55 @@
+#include "toolkit/time/QtScheduler.h"
+#include "toolkit/time/Timer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace wdx {
+namespace {
+
+// Runs Qt's event loop until the timer has ticked `ticks` times, or a second.
+void runUntilTicks(const int& count, int ticks) {
+    QElapsedTimer waited;
+    waited.start();
+    while (count < ticks && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+// The one test of the game's timers on Qt's real clock: how long to the next
+// tick, which the window asks to paint the changes of one moment together.
+TEST(QtScheduler, TellsHowLongToTheNextTickAsTheTimerBeats) {
+    constexpr int kPeriodMs = 40;
+    QtScheduler scheduler;
+    Timer timer(scheduler, "beat", kPeriodMs, false);
+    int ticks = 0;
+    std::optional<std::int64_t> atTick;
+    timer.onTick = [&] {
+        ++ticks;
+        atTick = timer.msToTick();
+    };
+    EXPECT_EQ(timer.msToTick(), std::nullopt);
+
+    timer.setEnabled(true);
+    ASSERT_TRUE(timer.msToTick());
+    EXPECT_LE(*timer.msToTick(), kPeriodMs);
+
+    for (int beat = 1; beat <= 2; ++beat) {
+        runUntilTicks(ticks, beat);
+        ASSERT_EQ(ticks, beat);
+        // At a tick the next is still to come, however late this one was.
+        ASSERT_TRUE(atTick);
+        EXPECT_GT(*atTick, 0);
+        EXPECT_LE(*atTick, kPeriodMs);
+    }
+
+    timer.setEnabled(false);
+    EXPECT_EQ(timer.msToTick(), std::nullopt);
+}
+
+} // namespace
+} // namespace wdx
