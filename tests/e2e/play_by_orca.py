@@ -22,7 +22,7 @@ import looks as L
 from atspi import Reader, start_buses
 from late_bus import start_late_bus
 from orca_speech import Orca, missing_tools, private_home, start_speech
-from play_game import centred
+from play_game import CheckFailed, centred, expect
 from xsession import SessionError, XSession
 
 # Generous bounds for a loaded machine; every wait ends as soon as Orca speaks.
@@ -30,15 +30,6 @@ SPEECH_SECONDS = 45
 RACE_SECONDS = 120
 # How late the desktop's bus answers the game.
 BUS_LATENESS_SECONDS = 0.5
-
-
-class CheckFailed(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 class Player:

@@ -17,17 +17,8 @@ import time
 import looks as L
 from atspi import Reader, start_buses
 from screen_reader_questions import Questions
-from play_game import centred
+from play_game import CheckFailed, centred, expect
 from xsession import SessionError, XSession
-
-
-class CheckFailed(Exception):
-    pass
-
-
-def expect(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 # Every control of the main window that takes clicks, with its place in the layout.
