@@ -27,6 +27,12 @@ TEST(NumberText, ReadsWholeNumberTextsAndRefusesEverythingElse) {
     EXPECT_EQ(readNumber(QStringLiteral("200")), 200.0);
     EXPECT_EQ(readNumber(QStringLiteral("-35")), -35.0);
     EXPECT_EQ(readNumber(QStringLiteral("1000000000000000")), 1e15);
+    // Short texts are read digit by digit, longer or padded ones in full: both
+    // readings meet at the edge between them.
+    EXPECT_EQ(readNumber(QStringLiteral("999999999999999")), 999999999999999.0);
+    EXPECT_EQ(readNumber(QStringLiteral("9007199254740993")), 9007199254740992.0);
+    EXPECT_EQ(readNumber(QStringLiteral("0042")), 42.0);
+    EXPECT_EQ(readNumber(QStringLiteral(" 42 ")), 42.0);
     for (const char* bad : {"", " ", "X", "1e5", "1.5", "--1", "12a", "-"})
         EXPECT_FALSE(readNumber(QString::fromLatin1(bad)).has_value()) << bad;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace wdx {
 namespace {
@@ -49,6 +50,38 @@ TEST(QtScheduler, TellsHowLongToTheNextTickAsTheTimerBeats) {
 
     timer.setEnabled(false);
     EXPECT_EQ(timer.msToTick(), std::nullopt);
+}
+
+// The race's four steps start together and share one Qt timer: they tick in
+// the order they were started, a timer that an earlier tick of the beat stops
+// does not tick after it, and one stopped and started again waits a period.
+TEST(QtScheduler, TimersStartedTogetherTickInOrderAndHonourStopsWithinTheBeat) {
+    constexpr int kPeriodMs = 40;
+    QtScheduler scheduler;
+    Timer first(scheduler, "first", kPeriodMs, false);
+    Timer second(scheduler, "second", kPeriodMs, false);
+    Timer third(scheduler, "third", kPeriodMs, false);
+    std::string order;
+    first.onTick = [&] {
+        order += '1';
+        if (order.size() > 1) {
+            second.setEnabled(false);
+            third.setEnabled(false);
+            third.setEnabled(true);
+        }
+    };
+    second.onTick = [&] { order += '2'; };
+    third.onTick = [&] { order += '3'; };
+    for (Timer* timer : {&first, &second, &third})
+        timer->setEnabled(true);
+
+    QElapsedTimer waited;
+    waited.start();
+    while (order.size() < 4 && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_EQ(order, "1231");
+    ASSERT_TRUE(third.msToTick());
+    EXPECT_GT(*third.msToTick(), kPeriodMs / 2);
 }
 
 } // namespace

@@ -3,9 +3,28 @@
 #include "toolkit/drawing/Twips.h"
 #include "toolkit/time/Timer.h"
 
+#include <optional>
 #include <utility>
 
 namespace wdx {
+namespace {
+
+// The union of two rectangles when it is a rectangle itself: the same, or two
+// that share a band (the same top and height, or the same left and width) and
+// meet or overlap along it.
+std::optional<QRectF> unitedExactly(const QRectF& a, const QRectF& b) {
+    if (a == b)
+        return a;
+    const bool sameRow =
+        a.top() == b.top() && a.height() == b.height() && a.left() <= b.right() && b.left() <= a.right();
+    const bool sameColumn =
+        a.left() == b.left() && a.width() == b.width() && a.top() <= b.bottom() && b.top() <= a.bottom();
+    if (sameRow || sameColumn)
+        return a | b;
+    return std::nullopt;
+}
+
+} // namespace
 
 Control::Control(ControlHost& host, std::string name, int z, int left, int top, int width, int height)
     : m_host(host), m_name(std::move(name)), m_z(z), m_left(left), m_top(top), m_width(width),
@@ -26,11 +45,22 @@ void Control::tellWatchers(Watch aspect) const {
             watcher.timer->noticeChange();
 }
 
+// Two areas whose union is exactly a rectangle, as a runner's box before and
+// after a step along its lane, are repainted as that one rectangle: the window
+// is told of the same pixels once instead of twice.
 void Control::update(const std::function<void()>& change, Watch aspect) {
-    repaint();
+    const QRectF was = paintArea();
     change();
     const QRectF before = std::exchange(m_box, twipsToPixels(m_left, m_top, m_width, m_height));
-    repaint();
+    if (m_visible) {
+        const QRectF now = paintArea();
+        if (const std::optional<QRectF> united = unitedExactly(was, now)) {
+            m_host.invalidate(*united);
+        } else {
+            m_host.invalidate(was);
+            m_host.invalidate(now);
+        }
+    }
     if (m_box != before)
         m_host.placed(*this);
     tellWatchers(aspect);
