@@ -1,6 +1,5 @@
 #include "toolkit/drawing/PixelGrid.h"
 
-#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -9,10 +8,9 @@
 
 namespace wdx {
 
-qreal drawingRatio(const QPainter& painter) {
-    const qreal device = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    return device * painter.worldTransform().m11();
-}
+// The painter keeps its whole transform to the device, the device's ratio
+// included, at hand; asking a window for its ratio goes through its screen.
+qreal drawingRatio(const QPainter& painter) { return painter.deviceTransform().m11(); }
 
 QRectF snapToDevicePixels(const QPainter& painter, const QRectF& logical) {
     const qreal ratio = drawingRatio(painter);

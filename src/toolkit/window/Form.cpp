@@ -48,6 +48,7 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
                      [](const auto& a, const auto& b) { return a->z() < b->z(); });
     for (const auto& control : m_controls)
         m_paintAreas.push_back(paintAreaOf(*control));
+    m_meeting.reserve(m_controls.size());
     for (const TimerSpec& spec : timers) {
         m_timers.push_back(
             std::make_unique<Timer>(scheduler, std::string(spec.name), spec.periodMs, spec.enabled));
@@ -169,6 +170,10 @@ void Form::updatePointer() {
 // A control whose part in the piece lies wholly under an opaque one above it,
 // as the line-up's texts lie under the shown winner's marker, is not painted.
 void Form::paintControls(QPainter& painter, const QRectF& area) const {
+    m_meeting.clear();
+    for (std::size_t index = 0; index < m_controls.size(); ++index)
+        if (overlaps(m_paintAreas[index], area))
+            m_meeting.push_back(index);
     struct Cover {
         std::size_t index;
         QRectF area;
@@ -177,13 +182,11 @@ void Form::paintControls(QPainter& painter, const QRectF& area) const {
     // painted over as usual.
     std::array<Cover, 4> covers;
     std::size_t found = 0;
-    for (std::size_t index = 0; index < m_controls.size() && found < covers.size(); ++index)
-        if (overlaps(m_paintAreas[index], area))
-            if (const QRectF opaque = m_controls[index]->opaqueArea(painter); opaque.intersects(area))
-                covers.at(found++) = {index, opaque};
-    for (std::size_t index = m_controls.size(); index-- > 0;) {
-        if (!overlaps(m_paintAreas[index], area))
-            continue;
+    for (auto meeting = m_meeting.begin(); meeting != m_meeting.end() && found < covers.size(); ++meeting)
+        if (const QRectF opaque = m_controls[*meeting]->opaqueArea(painter); opaque.intersects(area))
+            covers.at(found++) = {*meeting, opaque};
+    for (auto meeting = m_meeting.rbegin(); meeting != m_meeting.rend(); ++meeting) {
+        const std::size_t index = *meeting;
         const QRectF shown = m_paintAreas[index] & area;
         if (std::none_of(covers.begin(), covers.begin() + static_cast<std::ptrdiff_t>(found),
                          [&](const Cover& c) { return c.index < index && c.area.contains(shown); }))

@@ -146,6 +146,9 @@ private:
     // Where each control of m_controls paints, empty while it is hidden: a
     // piece's paint reads this short list, not every control.
     std::vector<QRectF> m_paintAreas;
+    // The controls that meet the piece being painted, kept between paints so
+    // that a paint allocates nothing.
+    mutable std::vector<std::size_t> m_meeting;
     RepaintHold m_repaints;
     std::vector<std::unique_ptr<Timer>> m_timers;
     Control* m_pressed = nullptr;
