@@ -30,11 +30,6 @@ Control::Control(ControlHost& host, std::string name, int z, int left, int top, 
     : m_host(host), m_name(std::move(name)), m_z(z), m_left(left), m_top(top), m_width(width),
       m_height(height), m_box(twipsToPixels(left, top, width, height)) {}
 
-void Control::repaint() const {
-    if (m_visible)
-        m_host.invalidate(paintArea());
-}
-
 // A change of place is news to every watcher; a change of looks only to those
 // that watch everything; and to a watcher that says what its news is, only a
 // change that leaves such a state.

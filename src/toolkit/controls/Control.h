@@ -77,7 +77,6 @@ protected:
     void setSize(int width, int height);
     // Run a change of the control, repainting where it was and where it is.
     void update(const std::function<void()>& change, Watch aspect = Watch::Everything);
-    void repaint() const;
     void tellWatchers(Watch aspect) const;
     void tellHost(Change change);
 
