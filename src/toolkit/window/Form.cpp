@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 
 namespace wdx {
@@ -180,9 +181,12 @@ void Form::paintControls(QPainter& painter, const QRectF& area) const {
     };
     // A piece rarely meets more than one or two; past a few, the rest are
     // painted over as usual.
+    // The lowest of them covers nothing that is painted, so its opaque area,
+    // which for a picture means finding its drawing, is never asked.
     std::array<Cover, 4> covers;
     std::size_t found = 0;
-    for (auto meeting = m_meeting.begin(); meeting != m_meeting.end() && found < covers.size(); ++meeting)
+    const auto canCover = m_meeting.empty() ? m_meeting.end() : std::prev(m_meeting.end());
+    for (auto meeting = m_meeting.begin(); meeting != canCover && found < covers.size(); ++meeting)
         if (const QRectF opaque = m_controls[*meeting]->opaqueArea(painter); opaque.intersects(area))
             covers.at(found++) = {*meeting, opaque};
     for (auto meeting = m_meeting.rbegin(); meeting != m_meeting.rend(); ++meeting) {
@@ -202,15 +206,18 @@ void Form::paintControls(QPainter& painter, const QRectF& area) const {
 // a second time over it, and a piece that lies inside the table, as every
 // piece does in a window, is clip enough.
 void Form::paintView(QPainter& painter, const QRect& piece) const {
-    painter.resetTransform();
+    const QTransform& view = m_zoom.view();
+    if (!view.isIdentity())
+        painter.resetTransform();
     painter.setClipRect(piece);
     const bool fullScreen = m_zoom.fullScreen();
     painter.fillRect(piece, fullScreen ? QColor(Qt::black) : m_background);
     const QRectF table(QPointF(0, 0), QSizeF(m_layoutSize));
     if (const QRectF shown = toWidget(table); !shown.contains(QRectF(piece)))
         painter.setClipRect(shown, Qt::IntersectClip);
-    painter.setTransform(m_zoom.view());
-    const QRectF area = m_zoom.view().inverted().mapRect(QRectF(piece)) & table;
+    if (!view.isIdentity())
+        painter.setTransform(view);
+    const QRectF area = view.inverted().mapRect(QRectF(piece)) & table;
     if (fullScreen)
         painter.fillRect(area, m_background);
     paintControls(painter, area);
@@ -227,9 +234,10 @@ QImage Form::render(qreal devicePixelRatio) const {
 // The four runners step in four lanes at once; painting each changed piece on
 // its own keeps the track between them from being drawn again.
 void Form::paintEvent(QPaintEvent* event) {
-    // A window moved to a screen of another ratio draws its pictures afresh.
-    m_ratioClaim.set(pictureRatio());
     QPainter painter(this);
+    // A window moved to a screen of another ratio draws its pictures afresh.
+    // The painter knows the ratio it draws at; the window would ask its screen.
+    m_ratioClaim.set(drawingRatio(painter) * m_zoom.view().m11());
     for (const QRect& piece : event->region())
         paintView(painter, piece);
 }
