@@ -10,11 +10,14 @@ namespace wdx {
 double SystemClock::secondsSinceMidnight() const {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
+    if (now.tv_sec != m_second) {
+        tm local{};
+        localtime_r(&now.tv_sec, &local);
+        m_second = now.tv_sec;
+        m_secondOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+    }
     const long milliseconds = now.tv_nsec / 1'000'000;
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-           static_cast<double>(milliseconds) / 1000.0;
+    return m_secondOfDay + static_cast<double>(milliseconds) / 1000.0;
 }
 
 } // namespace wdx
