@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 namespace wdx {
 namespace {
@@ -20,23 +21,44 @@ bool rosterHolds(int lane, std::string_view picture) {
     return false;
 }
 
-} // namespace
+// Every kind's two frames as stored, and the lanes it runs in. Every lane asks
+// at every tick, so the store and the rosters are read only once.
+struct Kind {
+    const Artwork* first;
+    const Artwork* second;
+    std::array<bool, kLanes + 1> runsIn;
+};
+
+const std::array<Kind, framePairs.size()>& kinds() {
+    static const std::array<Kind, framePairs.size()> table = [] {
+        std::array<Kind, framePairs.size()> built{};
+        for (std::size_t kind = 0; kind < framePairs.size(); ++kind) {
+            built[kind].first = &storedPicture(framePairs[kind].first);
+            built[kind].second = &storedPicture(framePairs[kind].second);
+            for (int lane = 1; lane <= kLanes; ++lane)
+                built[kind].runsIn[static_cast<std::size_t>(lane)] =
+                    rosterHolds(lane, framePairs[kind].first);
+        }
+        return built;
+    }();
+    return table;
+}
 
 // The portrait is recognised by identity, never by its looks: the placeholder
-// looks much like r7a but is not the stored picture. Every lane asks at every
-// tick, so each kind's first frame is looked up in the store only once.
-const FramePair* laneKind(const MainForm& main, int lane) {
-    static const std::array<const Artwork*, framePairs.size()> firstFrames = [] {
-        std::array<const Artwork*, framePairs.size()> frames{};
-        for (std::size_t kind = 0; kind < framePairs.size(); ++kind)
-            frames[kind] = &storedPicture(framePairs[kind].first);
-        return frames;
-    }();
+// looks much like r7a but is not the stored picture.
+std::optional<std::size_t> laneKindIndex(const MainForm& main, int lane) {
     const Picture& portrait = main.portrait(lane);
     for (std::size_t kind = 0; kind < framePairs.size(); ++kind)
-        if (portrait.holds(*firstFrames[kind]))
-            return rosterHolds(lane, framePairs[kind].first) ? &framePairs[kind] : nullptr;
-    return nullptr;
+        if (portrait.holds(*kinds()[kind].first))
+            return kinds()[kind].runsIn[static_cast<std::size_t>(lane)] ? std::optional(kind) : std::nullopt;
+    return std::nullopt;
+}
+
+} // namespace
+
+const FramePair* laneKind(const MainForm& main, int lane) {
+    const std::optional<std::size_t> kind = laneKindIndex(main, lane);
+    return kind ? &framePairs[*kind] : nullptr;
 }
 
 // The phase flips once, before any runner is touched, so whoever reads `inout`
@@ -54,8 +76,8 @@ void run2_Timer(MainForm& main) {
         return;
     }
     for (int lane = 1; lane <= kLanes; ++lane)
-        if (const FramePair* kind = laneKind(main, lane))
-            main.rat(lane).setPicture(&storedPicture(firstFrame ? kind->first : kind->second));
+        if (const std::optional<std::size_t> kind = laneKindIndex(main, lane))
+            main.rat(lane).setPicture(firstFrame ? kinds()[*kind].first : kinds()[*kind].second);
 }
 
 } // namespace wdx
