@@ -140,6 +140,35 @@ TEST_F(Repaint, TheFocusRingLeavesNoTraceWhereItWas) {
     }
 }
 
+// The winner's marker blinks over the line-up's texts, and each blink lays the
+// piece under it from the pixels it had at a blink before: they are the pixels
+// a fresh paint gives, at a screen ratio of 2 too, where the piece's pixels are
+// four times as many.
+TEST_F(Repaint, ABlinkLaysTheMarkersPieceAsAFreshPaintWouldAtEveryRatio) {
+    Form& window = main().window();
+    click(main().command1);
+    advance(212);
+    click(main().command2);
+    for (int ms = 0; ms < 60000 && !main().win1.visible(); ms += 10)
+        advance(10);
+    ASSERT_TRUE(main().win1.visible()) << "a winner's marker shows";
+    const QRect piece = window.toWidget(main().win1.paintArea()).toAlignedRect();
+    for (const qreal ratio : {1.0, 2.0}) {
+        for (int blink = 0; blink < 6; ++blink) {
+            const bool shown = main().win1.visible();
+            for (int ms = 0; ms < 1000 && main().win1.visible() == shown; ++ms)
+                advance(1);
+            QImage painted(window.size() * ratio, QImage::Format_RGB32);
+            painted.setDevicePixelRatio(ratio);
+            window.QWidget::render(&painted, piece.topLeft(), QRegion(piece));
+            const QRect pixels(piece.topLeft() * ratio, piece.size() * ratio);
+            EXPECT_EQ(painted.copy(pixels), window.render(ratio).copy(pixels))
+                << "blink " << blink << " at ratio " << ratio
+                << (shown ? ", the marker hidden" : ", the marker shown");
+        }
+    }
+}
+
 TEST_F(Repaint, RewritingATextWithTheSameWordsPaintsNothing) {
     main().cash1.setText(main().cash1.text());
     main().command1.setPicture(main().command1.picture());

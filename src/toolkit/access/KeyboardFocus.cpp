@@ -162,10 +162,13 @@ void KeyboardFocus::hideRing() {
 
 QRectF KeyboardFocus::ringArea() const { return m_focused ? focusRingArea(m_focused->box()) : QRectF(); }
 
+bool KeyboardFocus::ringMeets(const QRectF& area) const {
+    return m_ringShown && m_focused && ringArea().intersects(area);
+}
+
 void KeyboardFocus::paintRing(QPainter& painter, const QRectF& area) const {
-    if (!m_ringShown || !m_focused || !ringArea().intersects(area))
-        return;
-    paintFocusRing(painter, m_focused->box());
+    if (ringMeets(area))
+        paintFocusRing(painter, m_focused->box());
 }
 
 } // namespace wdx

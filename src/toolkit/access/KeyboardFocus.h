@@ -43,6 +43,8 @@ public:
     bool ringShown() const { return m_ringShown; }
     void hideRing();
     void paintRing(QPainter& painter, const QRectF& area) const;
+    // Whether the ring is shown where it would be painted into the area.
+    bool ringMeets(const QRectF& area) const;
 
     // A focused control that is hidden hands the focus on to the next one
     // that can take it; a dim one keeps it. While a press runs, the handing on

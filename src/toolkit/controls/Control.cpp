@@ -46,6 +46,7 @@ void Control::tellWatchers(Watch aspect) const {
 void Control::update(const std::function<void()>& change, Watch aspect) {
     const QRectF was = paintArea();
     change();
+    ++m_looksChanges;
     const QRectF before = std::exchange(m_box, twipsToPixels(m_left, m_top, m_width, m_height));
     if (m_visible) {
         const QRectF now = paintArea();

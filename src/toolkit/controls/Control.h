@@ -5,6 +5,7 @@
 
 #include <QRectF>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ public:
     // that what lies wholly under it need not be painted; none unless a
     // control knows better.
     virtual QRectF opaqueArea(const QPainter& /*painter*/) const { return {}; }
+    // Whether the paint lays out text, which costs far more than pixels do.
+    virtual bool drawsText() const { return false; }
+    // Counts the changes of the control's looks and place, not of whether it
+    // is shown: two paints of a shown control with the same count look alike.
+    std::uint64_t looksChanges() const { return m_looksChanges; }
 
     // What a watching timer takes as news (Timer::watch).
     using News = WatchNews;
@@ -89,6 +95,7 @@ private:
     int m_width;
     int m_height;
     QRectF m_box;
+    std::uint64_t m_looksChanges = 0;
     bool m_visible = true;
     bool m_enabled = true;
     struct Watcher {

@@ -38,6 +38,7 @@ public:
 
     bool takesClicks() const override { return true; }
     void paint(QPainter& painter, const QRectF& area) const override;
+    bool drawsText() const override { return !m_text.isEmpty(); }
     // Readies the font and the letters of a text the label will show, so that
     // the paint that first shows it waits on neither.
     void drawAhead(const QString& text, qreal devicePixelRatio) const;

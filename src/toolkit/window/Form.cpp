@@ -10,11 +10,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -170,11 +172,14 @@ void Form::updatePointer() {
 
 // A control whose part in the piece lies wholly under an opaque one above it,
 // as the line-up's texts lie under the shown winner's marker, is not painted.
-void Form::paintControls(QPainter& painter, const QRectF& area) const {
+void Form::findMeeting(const QRectF& area) const {
     m_meeting.clear();
     for (std::size_t index = 0; index < m_controls.size(); ++index)
         if (overlaps(m_paintAreas[index], area))
             m_meeting.push_back(index);
+}
+
+void Form::paintControls(QPainter& painter, const QRectF& area) const {
     struct Cover {
         std::size_t index;
         QRectF area;
@@ -205,22 +210,73 @@ void Form::paintControls(QPainter& painter, const QRectF& area) const {
 // In a window the ground is the table's own colour, so the table is not laid
 // a second time over it, and a piece that lies inside the table, as every
 // piece does in a window, is clip enough.
-void Form::paintView(QPainter& painter, const QRect& piece) const {
+void Form::paintView(QPainter& painter, const QRect& piece, QPoint origin, bool meetingFound) const {
     const QTransform& view = m_zoom.view();
-    if (!view.isIdentity())
-        painter.resetTransform();
+    const QTransform shift = QTransform::fromTranslate(-origin.x(), -origin.y());
+    const bool transformed = !view.isIdentity() || !origin.isNull();
+    if (transformed)
+        painter.setTransform(shift);
     painter.setClipRect(piece);
     const bool fullScreen = m_zoom.fullScreen();
     painter.fillRect(piece, fullScreen ? QColor(Qt::black) : m_background);
     const QRectF table(QPointF(0, 0), QSizeF(m_layoutSize));
     if (const QRectF shown = toWidget(table); !shown.contains(QRectF(piece)))
         painter.setClipRect(shown, Qt::IntersectClip);
-    if (!view.isIdentity())
-        painter.setTransform(view);
-    const QRectF area = view.inverted().mapRect(QRectF(piece)) & table;
+    if (transformed)
+        painter.setTransform(view * shift);
+    const QRectF area = tableAreaOf(piece);
     if (fullScreen)
         painter.fillRect(area, m_background);
+    if (!meetingFound)
+        findMeeting(area);
     paintControls(painter, area);
+}
+
+QRectF Form::tableAreaOf(const QRect& piece) const {
+    return m_zoom.view().inverted().mapRect(QRectF(piece)) & QRectF(QPointF(0, 0), QSizeF(m_layoutSize));
+}
+
+// A piece that shows text, in a state it had before, is laid from the pixels
+// it had then, one to one on the device's: the winner's marker blinks over the
+// line-up's texts, which would be laid out afresh at every blink. Only a whole
+// ratio lays a piece's pixels on whole device pixels.
+void Form::paintPiece(QPainter& painter, const QRect& piece) {
+    const QRectF area = tableAreaOf(piece);
+    findMeeting(area);
+    const qreal ratio = drawingRatio(painter);
+    const QPaintDevice* device = painter.paintEngine()->paintDevice();
+    const bool showsText = std::any_of(m_meeting.begin(), m_meeting.end(),
+                                       [&](std::size_t index) { return m_controls[index]->drawsText(); });
+    if (!showsText || ratio != std::round(ratio) || device->devType() != QInternal::Image ||
+        qint64(piece.width()) * piece.height() * qint64(ratio * ratio) > PieceCache::kLargestPiece ||
+        m_access->focus().ringMeets(area)) {
+        paintView(painter, piece, {}, true);
+        return;
+    }
+    PieceState state{piece, ratio, m_zoom.view(), m_zoom.fullScreen(), {}};
+    state.controls.reserve(m_meeting.size());
+    for (const std::size_t index : m_meeting)
+        state.controls.emplace_back(index, m_controls[index]->looksChanges());
+    const QImage* pixels = m_pieces.find(state);
+    if (!pixels && !m_pieces.cameBefore(state)) {
+        paintView(painter, piece, {}, true);
+        return;
+    }
+    if (!pixels) {
+        QImage drawn(piece.size() * ratio, static_cast<const QImage*>(device)->format());
+        drawn.setDevicePixelRatio(ratio);
+        QPainter own(&drawn);
+        paintView(own, piece, piece.topLeft(), true);
+        own.end();
+        drawn.setDevicePixelRatio(1);
+        pixels = &m_pieces.keep(std::move(state), std::move(drawn));
+    }
+    painter.resetTransform();
+    painter.setClipRect(piece);
+    const QTransform toDevice = painter.deviceTransform();
+    painter.setTransform(toDevice.inverted());
+    painter.drawImage(toDevice.map(QPointF(piece.topLeft())).toPoint(), *pixels);
+    painter.resetTransform();
 }
 
 QImage Form::render(qreal devicePixelRatio) const {
@@ -239,7 +295,7 @@ void Form::paintEvent(QPaintEvent* event) {
     // The painter knows the ratio it draws at; the window would ask its screen.
     m_ratioClaim.set(drawingRatio(painter) * m_zoom.view().m11());
     for (const QRect& piece : event->region())
-        paintView(painter, piece);
+        paintPiece(painter, piece);
 }
 
 Control* Form::controlUnder(QPointF widgetPoint) const {

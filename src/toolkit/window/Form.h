@@ -8,6 +8,7 @@
 #include "toolkit/drawing/RatioClaim.h"
 #include "toolkit/time/Timer.h"
 #include "toolkit/window/FormZoom.h"
+#include "toolkit/window/PieceCache.h"
 #include "toolkit/window/RepaintHold.h"
 
 #include <QWidget>
@@ -132,8 +133,16 @@ protected:
 
 private:
     void updatePointer();
+    // Finds the controls that meet an area of the table, for paintControls.
+    void findMeeting(const QRectF& area) const;
     void paintControls(QPainter& painter, const QRectF& area) const;
-    void paintView(QPainter& painter, const QRect& piece) const;
+    // Paints a piece of the client area; drawn into pixels of its own, the
+    // piece's corner is their origin.
+    void paintView(QPainter& painter, const QRect& piece, QPoint origin = {},
+                   bool meetingFound = false) const;
+    void paintPiece(QPainter& painter, const QRect& piece);
+    // The part of the table a piece of the client area shows.
+    QRectF tableAreaOf(const QRect& piece) const;
     // The control under a point of the client area, none outside the table.
     Control* controlUnder(QPointF widgetPoint) const;
     QPointF toLogical(QPointF widgetPoint) const { return m_zoom.view().inverted().map(widgetPoint); }
@@ -149,6 +158,7 @@ private:
     // The controls that meet the piece being painted, kept between paints so
     // that a paint allocates nothing.
     mutable std::vector<std::size_t> m_meeting;
+    PieceCache m_pieces;
     RepaintHold m_repaints;
     std::vector<std::unique_ptr<Timer>> m_timers;
     Control* m_pressed = nullptr;
