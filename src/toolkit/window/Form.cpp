@@ -170,8 +170,6 @@ void Form::updatePointer() {
         setCursor(shape);
 }
 
-// A control whose part in the piece lies wholly under an opaque one above it,
-// as the line-up's texts lie under the shown winner's marker, is not painted.
 void Form::findMeeting(const QRectF& area) const {
     m_meeting.clear();
     for (std::size_t index = 0; index < m_controls.size(); ++index)
@@ -179,6 +177,8 @@ void Form::findMeeting(const QRectF& area) const {
             m_meeting.push_back(index);
 }
 
+// A control whose part in the piece lies wholly under an opaque one above it,
+// as the line-up's texts lie under the shown winner's marker, is not painted.
 void Form::paintControls(QPainter& painter, const QRectF& area) const {
     struct Cover {
         std::size_t index;
@@ -210,7 +210,7 @@ void Form::paintControls(QPainter& painter, const QRectF& area) const {
 // In a window the ground is the table's own colour, so the table is not laid
 // a second time over it, and a piece that lies inside the table, as every
 // piece does in a window, is clip enough.
-void Form::paintView(QPainter& painter, const QRect& piece, QPoint origin, bool meetingFound) const {
+void Form::paintView(QPainter& painter, const QRect& piece, const QRectF& area, QPoint origin) const {
     const QTransform& view = m_zoom.view();
     const QTransform shift = QTransform::fromTranslate(-origin.x(), -origin.y());
     const bool transformed = !view.isIdentity() || !origin.isNull();
@@ -219,21 +219,17 @@ void Form::paintView(QPainter& painter, const QRect& piece, QPoint origin, bool 
     painter.setClipRect(piece);
     const bool fullScreen = m_zoom.fullScreen();
     painter.fillRect(piece, fullScreen ? QColor(Qt::black) : m_background);
-    const QRectF table(QPointF(0, 0), QSizeF(m_layoutSize));
-    if (const QRectF shown = toWidget(table); !shown.contains(QRectF(piece)))
+    if (const QRectF shown = toWidget(tableRect()); !shown.contains(QRectF(piece)))
         painter.setClipRect(shown, Qt::IntersectClip);
     if (transformed)
         painter.setTransform(view * shift);
-    const QRectF area = tableAreaOf(piece);
     if (fullScreen)
         painter.fillRect(area, m_background);
-    if (!meetingFound)
-        findMeeting(area);
     paintControls(painter, area);
 }
 
 QRectF Form::tableAreaOf(const QRect& piece) const {
-    return m_zoom.view().inverted().mapRect(QRectF(piece)) & QRectF(QPointF(0, 0), QSizeF(m_layoutSize));
+    return m_zoom.view().inverted().mapRect(QRectF(piece)) & tableRect();
 }
 
 // A piece that shows text, in a state it had before, is laid from the pixels
@@ -250,7 +246,7 @@ void Form::paintPiece(QPainter& painter, const QRect& piece) {
     if (!showsText || ratio != std::round(ratio) || device->devType() != QInternal::Image ||
         qint64(piece.width()) * piece.height() * qint64(ratio * ratio) > PieceCache::kLargestPiece ||
         m_access->focus().ringMeets(area)) {
-        paintView(painter, piece, {}, true);
+        paintView(painter, piece, area);
         return;
     }
     PieceState state{piece, ratio, m_zoom.view(), m_zoom.fullScreen(), {}};
@@ -259,14 +255,14 @@ void Form::paintPiece(QPainter& painter, const QRect& piece) {
         state.controls.emplace_back(index, m_controls[index]->looksChanges());
     const QImage* pixels = m_pieces.find(state);
     if (!pixels && !m_pieces.cameBefore(state)) {
-        paintView(painter, piece, {}, true);
+        paintView(painter, piece, area);
         return;
     }
     if (!pixels) {
         QImage drawn(piece.size() * ratio, static_cast<const QImage*>(device)->format());
         drawn.setDevicePixelRatio(ratio);
         QPainter own(&drawn);
-        paintView(own, piece, piece.topLeft(), true);
+        paintView(own, piece, area, piece.topLeft());
         own.end();
         drawn.setDevicePixelRatio(1);
         pixels = &m_pieces.keep(std::move(state), std::move(drawn));
@@ -283,7 +279,9 @@ QImage Form::render(qreal devicePixelRatio) const {
     QImage image(size() * devicePixelRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&image);
-    paintView(painter, rect());
+    const QRectF area = tableAreaOf(rect());
+    findMeeting(area);
+    paintView(painter, rect(), area);
     return image;
 }
 
@@ -300,7 +298,7 @@ void Form::paintEvent(QPaintEvent* event) {
 
 Control* Form::controlUnder(QPointF widgetPoint) const {
     const QPointF point = toLogical(widgetPoint);
-    return QRectF(QPointF(0, 0), QSizeF(m_layoutSize)).contains(point) ? controlAt(point) : nullptr;
+    return tableRect().contains(point) ? controlAt(point) : nullptr;
 }
 
 void Form::mousePressEvent(QMouseEvent* event) {

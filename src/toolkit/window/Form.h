@@ -136,12 +136,14 @@ private:
     // Finds the controls that meet an area of the table, for paintControls.
     void findMeeting(const QRectF& area) const;
     void paintControls(QPainter& painter, const QRectF& area) const;
-    // Paints a piece of the client area; drawn into pixels of its own, the
-    // piece's corner is their origin.
-    void paintView(QPainter& painter, const QRect& piece, QPoint origin = {},
-                   bool meetingFound = false) const;
+    // Paints a piece of the client area, whose part of the table is the area
+    // that findMeeting was given; drawn into pixels of its own, the piece's
+    // corner is their origin.
+    void paintView(QPainter& painter, const QRect& piece, const QRectF& area, QPoint origin = {}) const;
     void paintPiece(QPainter& painter, const QRect& piece);
-    // The part of the table a piece of the client area shows.
+    // The table in logical pixels, and the part of it a piece of the client
+    // area shows.
+    QRectF tableRect() const { return {QPointF(0, 0), QSizeF(m_layoutSize)}; }
     QRectF tableAreaOf(const QRect& piece) const;
     // The control under a point of the client area, none outside the table.
     Control* controlUnder(QPointF widgetPoint) const;
