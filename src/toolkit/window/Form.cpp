@@ -49,8 +49,9 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
         m_controls.push_back(makeControl(*this, spec, pictures));
     std::stable_sort(m_controls.begin(), m_controls.end(),
                      [](const auto& a, const auto& b) { return a->z() < b->z(); });
-    for (const auto& control : m_controls)
-        m_paintAreas.push_back(paintAreaOf(*control));
+    m_paintAreas = PaintAreas(m_controls.size());
+    for (std::size_t index = 0; index < m_controls.size(); ++index)
+        m_paintAreas.set(index, paintAreaOf(*m_controls[index]));
     m_meeting.reserve(m_controls.size());
     for (const TimerSpec& spec : timers) {
         m_timers.push_back(
@@ -147,7 +148,7 @@ void Form::placed(const Control& control) {
     const auto found = std::find_if(m_controls.begin(), m_controls.end(),
                                     [&](const auto& each) { return each.get() == &control; });
     if (found != m_controls.end())
-        m_paintAreas[static_cast<std::size_t>(found - m_controls.begin())] = paintAreaOf(control);
+        m_paintAreas.set(static_cast<std::size_t>(found - m_controls.begin()), paintAreaOf(control));
 }
 
 void Form::controlChanged(Control& control, Change change) {
@@ -170,12 +171,7 @@ void Form::updatePointer() {
         setCursor(shape);
 }
 
-void Form::findMeeting(const QRectF& area) const {
-    m_meeting.clear();
-    for (std::size_t index = 0; index < m_controls.size(); ++index)
-        if (overlaps(m_paintAreas[index], area))
-            m_meeting.push_back(index);
-}
+void Form::findMeeting(const QRectF& area) const { m_paintAreas.meeting(area, m_meeting); }
 
 // A control whose part in the piece lies wholly under an opaque one above it,
 // as the line-up's texts lie under the shown winner's marker, is not painted.

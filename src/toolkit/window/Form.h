@@ -8,6 +8,7 @@
 #include "toolkit/drawing/RatioClaim.h"
 #include "toolkit/time/Timer.h"
 #include "toolkit/window/FormZoom.h"
+#include "toolkit/window/PaintAreas.h"
 #include "toolkit/window/PieceCache.h"
 #include "toolkit/window/RepaintHold.h"
 
@@ -155,8 +156,8 @@ private:
     bool m_placed = false;
     std::vector<std::unique_ptr<Control>> m_controls; // topmost first
     // Where each control of m_controls paints, empty while it is hidden: a
-    // piece's paint reads this short list, not every control.
-    std::vector<QRectF> m_paintAreas;
+    // piece's paint reads these, not every control.
+    PaintAreas m_paintAreas{0};
     // The controls that meet the piece being painted, kept between paints so
     // that a paint allocates nothing.
     mutable std::vector<std::size_t> m_meeting;
