@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 
 namespace wdx {
 namespace {
@@ -23,15 +22,15 @@ bool rosterHolds(int lane, std::string_view picture) {
 
 // Every kind's two frames as stored, and the lanes it runs in. Every lane asks
 // at every tick, so the store and the rosters are read only once.
-struct Kind {
+struct KindFrames {
     const Artwork* first;
     const Artwork* second;
     std::array<bool, kLanes + 1> runsIn;
 };
 
-const std::array<Kind, framePairs.size()>& kinds() {
-    static const std::array<Kind, framePairs.size()> table = [] {
-        std::array<Kind, framePairs.size()> built{};
+const std::array<KindFrames, framePairs.size()>& kinds() {
+    static const std::array<KindFrames, framePairs.size()> table = [] {
+        std::array<KindFrames, framePairs.size()> built{};
         for (std::size_t kind = 0; kind < framePairs.size(); ++kind) {
             built[kind].first = &storedPicture(framePairs[kind].first);
             built[kind].second = &storedPicture(framePairs[kind].second);
@@ -44,21 +43,16 @@ const std::array<Kind, framePairs.size()>& kinds() {
     return table;
 }
 
+} // namespace
+
 // The portrait is recognised by identity, never by its looks: the placeholder
 // looks much like r7a but is not the stored picture.
-std::optional<std::size_t> laneKindIndex(const MainForm& main, int lane) {
+const FramePair* laneKind(const MainForm& main, int lane) {
     const Picture& portrait = main.portrait(lane);
     for (std::size_t kind = 0; kind < framePairs.size(); ++kind)
         if (portrait.holds(*kinds()[kind].first))
-            return kinds()[kind].runsIn[static_cast<std::size_t>(lane)] ? std::optional(kind) : std::nullopt;
-    return std::nullopt;
-}
-
-} // namespace
-
-const FramePair* laneKind(const MainForm& main, int lane) {
-    const std::optional<std::size_t> kind = laneKindIndex(main, lane);
-    return kind ? &framePairs[*kind] : nullptr;
+            return kinds()[kind].runsIn[static_cast<std::size_t>(lane)] ? &framePairs[kind] : nullptr;
+    return nullptr;
 }
 
 // The phase flips once, before any runner is touched, so whoever reads `inout`
@@ -75,9 +69,12 @@ void run2_Timer(MainForm& main) {
     } else {
         return;
     }
-    for (int lane = 1; lane <= kLanes; ++lane)
-        if (const std::optional<std::size_t> kind = laneKindIndex(main, lane))
-            main.rat(lane).setPicture(firstFrame ? kinds()[*kind].first : kinds()[*kind].second);
+    for (int lane = 1; lane <= kLanes; ++lane) {
+        if (const FramePair* pair = laneKind(main, lane)) {
+            const KindFrames& kind = kinds()[static_cast<std::size_t>(pair - framePairs.data())];
+            main.rat(lane).setPicture(firstFrame ? kind.first : kind.second);
+        }
+    }
 }
 
 } // namespace wdx
