@@ -28,7 +28,7 @@ void PaintAreas::set(std::size_t index, const QRectF& area) {
     m_areas[index] = area;
     const Bands now = bandsOf(area);
     Bands& filed = m_filed[index];
-    if (now.first == filed.first && now.last == filed.last)
+    if (now == filed)
         return;
     for (int band = filed.first; band <= filed.last; ++band)
         std::erase(m_bands[static_cast<std::size_t>(band)], index);

@@ -27,6 +27,7 @@ private:
     struct Bands {
         int first = 0;
         int last = -1;
+        bool operator==(const Bands&) const = default;
     };
     Bands bandsOf(const QRectF& area) const;
 
