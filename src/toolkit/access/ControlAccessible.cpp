@@ -1,6 +1,7 @@
 #include "toolkit/access/ControlAccessible.h"
 
 #include "toolkit/access/AccessHost.h"
+#include "toolkit/access/ButtonKeys.h"
 #include "toolkit/access/KeyboardFocus.h"
 #include "toolkit/access/ReadingOrder.h"
 #include "toolkit/controls/Control.h"
@@ -76,9 +77,8 @@ QStringList ControlAccessible::keyBindingsForAction(const QString& actionName) c
     if (actionName != pressAction())
         return {};
     QStringList keys;
-    for (const QKeyCombination key : {m_item.spec->key, m_item.spec->alsoKey})
-        if (key.key() != Qt::Key_unknown)
-            keys.append(QKeySequence(key).toString(QKeySequence::NativeText));
+    for (const QKeySequence& key : buttonKeys(*m_item.spec))
+        keys.append(key.toString(QKeySequence::NativeText));
     return keys;
 }
 
