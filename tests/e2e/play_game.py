@@ -76,22 +76,34 @@ BETTING_CONTROLS = list(L.CHIPS) + list(L.PICKS)
 BETS = [("p1b10", "p1r1"), ("p2b50", "p2r3")]
 
 
-def check_window_hints(window, title, size, main_window):
+def check_window_hints(window, title, size, main_window, larger=None):
+    """Checks a window's title, size and the window manager's hints. A window
+    has one fixed size, but for the main window below its largest zoom step,
+    which may also be `larger`, the size the window manager maximises it to,
+    and only that: the size hints' one step leads from the one to the other."""
     props = window.props()
     expect(f'_NET_WM_NAME(UTF8_STRING) = "{title}"' in props, f"the window's title should be {title!r}")
     expect((window.width, window.height) == size, f"{title}: client area {window.width}x{window.height}, "
            f"expected {size[0]}x{size[1]}")
-    fixed = f"minimum size: {size[0]} by {size[1]}" in props and f"maximum size: {size[0]} by {size[1]}" in props
-    expect(fixed, f"{title}: the window should ask for a fixed size")
+    largest = larger or size
+    sizes = (f"minimum size: {size[0]} by {size[1]}" in props
+             and f"maximum size: {largest[0]} by {largest[1]}" in props)
+    if larger:
+        step = (larger[0] - size[0], larger[1] - size[1])
+        sizes = sizes and f"resize increment: {step[0]} by {step[1]}" in props
+    expect(sizes, f"{title}: the window should ask for the size {size}"
+           + (f" or {larger}" if larger else ", fixed") + f"; its hints: {props}")
     actions = props.split("_NET_WM_ALLOWED_ACTIONS(ATOM) = ", 1)[-1].split("\n", 1)[0]
     expect("_NET_WM_ACTION_CLOSE" in actions, f"{title}: the window should have a close box")
     for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ"):
-        expect(action not in actions, f"{title}: the window manager should not offer {action}")
+        expect((action in actions) == bool(larger),
+               f"{title}: the window manager should {'' if larger else 'not '}offer {action}")
     # The title bar's boxes come from the Motif decoration flags: 0x20 asks for
     # a minimise box, 0x40 for a maximise box.
     motif = props.split("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = ", 1)[-1].split("\n", 1)[0].split(", ")
     decorations = int(motif[2], 16) if len(motif) == 5 and int(motif[0], 16) & 2 else 0x7E
-    expect(not decorations & 0x40, f"{title}: the window should have no maximise box")
+    expect(bool(decorations & 0x40) == main_window,
+           f"{title}: a maximise box {'expected' if main_window else 'not expected'}")
     expect(bool(decorations & 0x20) == main_window,
            f"{title}: a minimise box {'expected' if main_window else 'not expected'}")
     # Taskbars list normal windows and leave utility windows out.
@@ -111,7 +123,7 @@ def start_up(play):
     session = play.session
     play.main = main = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
                                               "centred on the screen with its frame")
-    props = check_window_hints(main, L.MAIN_TITLE, L.MAIN_SIZE, main_window=True)
+    props = check_window_hints(main, L.MAIN_TITLE, L.MAIN_SIZE, main_window=True, larger=L.MAIN_LARGEST)
     expect('"whiskerdash"' in props.split("WM_CLASS(STRING) = ", 1)[-1].split("\n", 1)[0],
            "the window class should name the program")
     expect("has an icon" in props, "the window should carry the game's icon")

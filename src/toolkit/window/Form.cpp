@@ -26,8 +26,11 @@ namespace {
 Qt::WindowFlags flagsFor(Form::Border border) {
     const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (border == Form::Border::FixedSingle)
-        return Qt::Window | common | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+        return Qt::Window | common | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowMaximizeButtonHint;
     // Side windows: a dialog frame with a close box only, and no taskbar button.
+    // The table may be maximised, which shows it at the largest zoom step
+    // that fits (toolkit/window/FormZoom.h).
     return Qt::Tool | common;
 }
 
@@ -43,7 +46,6 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
       m_repaints(scheduler, [this](const QRect& area) { update(area); }), m_zoom(*this, m_layoutSize) {
     installFormAccessibleFactory();
     setWindowTitle(QString::fromUtf8(window.title));
-    fixWindowSize(*this, m_layoutSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const ControlSpec& spec : controls)
         m_controls.push_back(makeControl(*this, spec, pictures));
@@ -331,6 +333,7 @@ void Form::keyReleaseEvent(QKeyEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    m_zoom.windowShown();
     m_access->focus().start();
 }
 
@@ -342,6 +345,8 @@ void Form::hideEvent(QHideEvent* event) {
 
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_zoom.windowStateChanged();
     if (event->type() != QEvent::ActivationChange || !m_access)
         return;
     m_access->focus().forgetHeldKeys();
@@ -357,6 +362,11 @@ void Form::wheelEvent(QWheelEvent* event) {
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_zoom.updateView();
+}
+
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    m_zoom.windowMoved();
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {
