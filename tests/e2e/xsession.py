@@ -1,6 +1,8 @@
 """A private X server with a window manager, real pointer and key events, and
 screenshots read pixel by pixel, for playing the game as a person would."""
 
+import ctypes
+import ctypes.util
 import os
 import re
 import shutil
@@ -244,15 +246,40 @@ class XSession:
         self.wait_for(lambda: not self.run("xdotool", "search", "--onlyvisible", "--name", pattern).split(),
                       seconds, f"the window {title!r} to leave the screen")
 
+    def pointer(self):
+        here = dict(line.split("=", 1) for line in self.run("xdotool", "getmouselocation", "--shell").split())
+        return int(here["X"]), int(here["Y"])
+
     def click(self, x, y, double=False):
+        # A synchronous move waits for the pointer to move, which one already
+        # at the place never does.
+        x, y = round(x), round(y)
+        move = [] if self.pointer() == (x, y) else ["mousemove", "--sync", str(x), str(y)]
         repeat = ["--repeat", "2", "--delay", "120"] if double else []
-        subprocess.run(["xdotool", "mousemove", "--sync", str(round(x)), str(round(y)), "click", *repeat, "1"],
-                       env=self.env, check=True, timeout=10)
+        subprocess.run(["xdotool", *move, "click", *repeat, "1"], env=self.env, check=True, timeout=10)
         time.sleep(0.15)
 
     def key(self, window, *keys):
         subprocess.run(["xdotool", "windowactivate", "--sync", window.wid, "key", *keys], env=self.env,
                        check=True, timeout=10)
+
+    def destroy_window(self, window):
+        """Destroys a window as another X client may, a crashing compositor or
+        a careless tool: through Xlib of the standard library's ctypes."""
+        xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        for name in ("XSync", "XDestroyWindow"):
+            getattr(xlib, name).argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = xlib.XOpenDisplay(self.env["DISPLAY"].encode())
+        if not display:
+            raise SessionError(f"cannot open the display {self.env['DISPLAY']} to destroy a window")
+        try:
+            xlib.XDestroyWindow(display, int(window.wid))
+            xlib.XSync(display, 0)
+        finally:
+            xlib.XCloseDisplay(display)
 
     def shot(self):
         data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True,

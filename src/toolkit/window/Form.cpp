@@ -374,6 +374,16 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
     updatePointer();
 }
 
+// A window destroyed from outside closes as its close box closes it. Its
+// native window is let go at once, so that nothing more is drawn into it
+// and showing the window again builds a new one.
+void Form::windowLost() {
+    destroy(true, true);
+    hide();
+    if (onClose)
+        onClose();
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     event->accept();
     if (onClose)

@@ -8,6 +8,7 @@
 #include "toolkit/drawing/RatioClaim.h"
 #include "toolkit/time/Timer.h"
 #include "toolkit/window/FormZoom.h"
+#include "toolkit/window/LostWindowWatch.h"
 #include "toolkit/window/PaintAreas.h"
 #include "toolkit/window/PieceCache.h"
 #include "toolkit/window/RepaintHold.h"
@@ -135,6 +136,7 @@ protected:
 
 private:
     void updatePointer();
+    void windowLost();
     // Finds the controls that meet an area of the table, for paintControls.
     void findMeeting(const QRectF& area) const;
     void paintControls(QPainter& painter, const QRectF& area) const;
@@ -170,6 +172,7 @@ private:
     std::unique_ptr<FormAccess> m_access;
     FormZoom m_zoom;
     RatioClaim m_ratioClaim;
+    LostWindowWatch m_lostWatch{*this, [this] { windowLost(); }};
 };
 
 } // namespace wdx
