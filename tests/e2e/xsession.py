@@ -6,17 +6,31 @@ import ctypes.util
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import tempfile
 import time
 import zlib
 
+# How long openbox may take to manage the screen on a loaded machine.
+OPENBOX_WAIT = 120
+
 TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xdpyinfo", "xwd", "wmctrl")
 
 
 class SessionError(Exception):
     pass
+
+
+def stop_group(process, number):
+    """Sends a signal to the process group a session's process leads, or to
+    the process alone where it leads none."""
+    try:
+        os.killpg(process.pid, number)
+    except (ProcessLookupError, PermissionError):
+        if process.poll() is None:
+            process.send_signal(number)
 
 
 def missing_tools():
@@ -139,24 +153,38 @@ class XSession:
         self.scratch = tempfile.TemporaryDirectory(prefix="whiskerdash-xsession-")
 
     def __enter__(self):
-        number = self.start_server(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
-                                    f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"], "Xvfb")
-        self.env["DISPLAY"] = f":{number}"
-        self.processes.append(self.spawn("openbox", *self.openbox_options()))
-        # A loaded machine running several X sessions at once can take many
-        # seconds to bring openbox up; the wait ends as soon as it manages.
-        self.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"), 30,
-                      "openbox to manage the screen")
+        # A session that cannot start takes down what it had started.
+        try:
+            number = self.start_server(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
+                                        f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"], "Xvfb")
+            self.env["DISPLAY"] = f":{number}"
+            openbox = self.spawn("openbox", *self.openbox_options())
+            # A loaded machine running several X sessions at once can take
+            # many seconds to bring openbox up: the wait lasts while openbox
+            # lives and ends as soon as it manages the screen.
+            self.wait_for(lambda: openbox.poll() is not None
+                          or "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"),
+                          OPENBOX_WAIT, "openbox to manage the screen")
+            if openbox.poll() is not None:
+                raise SessionError(f"openbox ended with status {openbox.returncode} as it started")
+        except BaseException:
+            self.__exit__()
+            raise
         return self
 
     def __exit__(self, *_):
+        """Ends every process the session started, the game's among them,
+        with whatever they started in turn: each runs in a process group of
+        its own, which goes with it."""
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            stop_group(process, signal.SIGTERM)
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                pass
+            stop_group(process, signal.SIGKILL)
+            process.wait()
+        self.processes.clear()
         self.scratch.cleanup()
 
     def openbox_options(self):
@@ -176,7 +204,8 @@ class XSession:
         `command`, and returns that line."""
         read_end, write_end = os.pipe()
         server = subprocess.Popen([word.replace("{fd}", str(write_end)) for word in command], env=self.env,
-                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  start_new_session=True)
         self.processes.append(server)
         os.close(write_end)
         with os.fdopen(read_end) as lines:
@@ -185,8 +214,15 @@ class XSession:
             raise SessionError(f"{what} did not start")
         return line
 
-    def spawn(self, *command, output=subprocess.DEVNULL):
-        return subprocess.Popen(command, env=self.env, stdout=output, stderr=output)
+    def spawn(self, *command, output=subprocess.DEVNULL, env=None, cwd=None):
+        """Starts a process that the session ends with itself, if nothing
+        ended it before."""
+        return self.adopt(subprocess.Popen(command, env=env or self.env, stdout=output, stderr=output, cwd=cwd,
+                                           start_new_session=True))
+
+    def adopt(self, process):
+        self.processes.append(process)
+        return process
 
     def run(self, *command):
         done = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30)

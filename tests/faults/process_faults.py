@@ -33,8 +33,7 @@ class Game:
     def __init__(self, session, path, scratch, env=None, wrapper=()):
         self.session = session
         self.log = open(os.path.join(scratch, "game.log"), "w+")
-        self.process = subprocess.Popen([*wrapper, path], env=env or session.env, stdout=self.log,
-                                        stderr=subprocess.STDOUT, cwd=scratch)
+        self.process = session.spawn(*wrapper, path, env=env, output=self.log, cwd=scratch)
         self.play = Play(session, self.process, scratch)
         self.play.main = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
                                                 "centred on the screen with its frame")
@@ -113,7 +112,10 @@ def press_exit(game):
 
 
 def close_box(game):
-    game.session.key(game.play.main, "alt+F4")
+    """Asks the window manager to close the main window, as its close box
+    does: Alt+F4 would close whichever window has the focus, which a side
+    window just shown may take from the main window after the key was sent."""
+    game.session.run("wmctrl", "-i", "-c", game.play.main.wid)
 
 
 def check_exit_paths(session, path, scratch):
