@@ -286,12 +286,13 @@ def exit_game(play):
 STEPS = [start_up, place_bets, race, next_race, about_window, help_window, redraw_with_g, exit_game]
 
 
-def run(games, description, name, done):
+def run(games, description, name, done, before=None):
     """Plays each of `games`, a list of (environment, steps) or (environment,
     steps, screen), in a fresh X session with that environment added, on a
     screen of 1280 x 1024 without a panel unless `screen` says otherwise as
     (width, height) or (width, height, top panel), keeping a screenshot of
-    each step numbered across them all; the exit status for the test."""
+    each step numbered across them all; the exit status for the test.
+    `before`, given the session, starts what the game needs beside it."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--game", required=True, help="the game's executable")
     parser.add_argument("--shots", required=True, help="the folder for the screenshots of each step")
@@ -311,6 +312,8 @@ def run(games, description, name, done):
         with XSession(*screen[0]) if screen else XSession() as session, \
                 open(os.path.join(args.shots, "game.log"), "a") as log:
             session.env.update(extra_env)
+            if before:
+                before(session)
             game = session.spawn(args.game, output=log)
             play = Play(session, game, args.shots)
             play.count = count

@@ -150,6 +150,7 @@ class XSession:
         self.env = {k: v for k, v in os.environ.items()
                     if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DISPLAY")}
         self.processes = []
+        self.openbox_log = None
         self.scratch = tempfile.TemporaryDirectory(prefix="whiskerdash-xsession-")
 
     def __enter__(self):
@@ -158,7 +159,8 @@ class XSession:
             number = self.start_server(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
                                         f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"], "Xvfb")
             self.env["DISPLAY"] = f":{number}"
-            openbox = self.spawn("openbox", *self.openbox_options())
+            self.openbox_log = open(os.path.join(self.scratch.name, "openbox.log"), "w+")
+            openbox = self.spawn("openbox", *self.openbox_options(), output=self.openbox_log)
             # A loaded machine running several X sessions at once can take
             # many seconds to bring openbox up: the wait lasts while openbox
             # lives and ends as soon as it manages the screen.
@@ -166,7 +168,9 @@ class XSession:
                           or "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"),
                           OPENBOX_WAIT, "openbox to manage the screen")
             if openbox.poll() is not None:
-                raise SessionError(f"openbox ended with status {openbox.returncode} as it started")
+                self.openbox_log.seek(0)
+                raise SessionError(f"openbox ended with status {openbox.returncode} as it started: "
+                                   f"{self.openbox_log.read().strip()}")
         except BaseException:
             self.__exit__()
             raise
@@ -185,6 +189,8 @@ class XSession:
             stop_group(process, signal.SIGKILL)
             process.wait()
         self.processes.clear()
+        if self.openbox_log:
+            self.openbox_log.close()
         self.scratch.cleanup()
 
     def openbox_options(self):

@@ -1,8 +1,8 @@
 """Starts the game under a private headless weston with Qt's Wayland plugin, at
 screen ratios 1 and 2, and reads weston's dump of the Wayland protocol to see
-that the game maps one top-level window, titled "WDX", with a buffer of the
-main window's size at that ratio first (then the screen's, where the shell
-makes it full screen), and opens nothing else; then ends it with
+that the game maps one top-level window, titled "WDX", with buffers of the
+main window's size at that ratio, or of the screen's where the shell makes
+it full screen, and opens nothing else; then ends it with
 SIGTERM and expects a clean exit, with status 128 + 15. Headless weston offers no way to move a
 pointer or press keys from outside, so no race is played here."""
 
@@ -133,10 +133,10 @@ def check_ratio(game, ratio, scratch):
         def mapped():
             if player.poll() is not None:
                 raise Failure(f"the game ended at start with status {player.returncode}")
-            return any(size in window["buffers"] for window in protocol.toplevels())
+            return any(window["buffers"] for window in protocol.toplevels())
 
         try:
-            wait_for(mapped, 20, f"a top-level window with a {size[0]} x {size[1]} buffer")
+            wait_for(mapped, 20, "a top-level window with a buffer")
             time.sleep(SETTLE_SECONDS)
             windows = protocol.toplevels()
             if len(windows) != 1:
@@ -147,11 +147,12 @@ def check_ratio(game, ratio, scratch):
             if window["scale"] != ratio:
                 raise Failure(f"the window's buffers are at scale {window['scale']}, expected {ratio}")
             # The kiosk shell maximises and makes full screen a window that may
-            # grow, and the table follows it: at a zoom step or the screen's size.
+            # grow, even before its first buffer, and the table follows it: at
+            # a zoom step or the screen's size.
             grown = {(SCREEN[0] * ratio, SCREEN[1] * ratio)} | {step_size(percent, ratio) for percent in ZOOM_STEPS}
-            if window["buffers"][0] != size or not set(window["buffers"]) <= grown:
-                raise Failure(f"the window was shown with buffers {window['buffers']}, expected {size} "
-                              f"first and then only zoom steps or the screen's size")
+            if not set(window["buffers"]) <= grown:
+                raise Failure(f"the window was shown with buffers {window['buffers']}, expected only {size}, "
+                              f"other zoom steps or the screen's size")
             if protocol.popups():
                 raise Failure(f"the game opened popups or subsurfaces: {protocol.popups()}")
             player.send_signal(signal.SIGTERM)

@@ -3,6 +3,7 @@
 #include "toolkit/access/AccessHost.h"
 #include "toolkit/access/ButtonKeys.h"
 #include "toolkit/access/KeyboardFocus.h"
+#include "toolkit/access/RangeExtentsGuard.h"
 #include "toolkit/access/ReadingOrder.h"
 #include "toolkit/controls/Control.h"
 
@@ -57,7 +58,8 @@ QAccessible::State ControlAccessible::state() const {
 void* ControlAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::ActionInterface && m_item.spec->role == Role::Button)
         return static_cast<QAccessibleActionInterface*>(this);
-    if (type == QAccessible::TextInterface && m_item.spec->role == Role::Text)
+    if (type == QAccessible::TextInterface && m_item.spec->role == Role::Text &&
+        !withholdTextFromTheBridge(*this))
         return static_cast<QAccessibleTextInterface*>(this);
     return nullptr;
 }

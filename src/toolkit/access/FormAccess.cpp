@@ -4,6 +4,7 @@
 #include "toolkit/access/AnnouncementAccessible.h"
 #include "toolkit/access/ControlAccessible.h"
 #include "toolkit/access/NewsAccessible.h"
+#include "toolkit/access/RangeExtentsGuard.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -27,6 +28,7 @@ bool screenReaderListens() { return QAccessible::isActive() || g_listener; }
 void tell(QAccessibleEvent& event) {
     if (g_listener)
         g_listener(event);
+    const NewsForTheBridge news;
     QAccessible::updateAccessibility(&event);
 }
 

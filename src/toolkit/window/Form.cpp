@@ -2,6 +2,7 @@
 
 #include "toolkit/access/FormAccess.h"
 #include "toolkit/access/FormAccessible.h"
+#include "toolkit/access/RangeExtentsGuard.h"
 #include "toolkit/controls/ControlFactory.h"
 #include "toolkit/drawing/PixelGrid.h"
 #include "toolkit/drawing/Twips.h"
@@ -45,6 +46,7 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
       m_background(window.background.toColor()), m_placement(window.placement),
       m_repaints(scheduler, [this](const QRect& area) { update(area); }), m_zoom(*this, m_layoutSize) {
     installFormAccessibleFactory();
+    guardTheBridgesRangeExtents();
     setWindowTitle(QString::fromUtf8(window.title));
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const ControlSpec& spec : controls)
