@@ -31,8 +31,8 @@ struct Flame {
 // The jets roar steadily in both frames, long and pointed, as thrust does;
 // only their tips flicker, one up as the other goes down.
 constexpr std::array<std::array<Flame, 2>, 2> kFlames{{
-    {{{{11.6, 27.6}, 9.6, 2.7, -0.5}, {{11.6, 33.0}, 8.6, 2.6, 0.6}}},
-    {{{{11.6, 27.6}, 8.6, 2.7, 0.4}, {{11.6, 33.0}, 9.6, 2.6, -0.4}}},
+    {{{{11.6, 27.6}, 10.0, 3.0, -0.4}, {{11.6, 33.0}, 9.0, 2.9, 0.5}}},
+    {{{{11.6, 27.6}, 9.0, 3.0, 0.4}, {{11.6, 33.0}, 10.0, 2.9, -0.4}}},
 }};
 
 // The smoke the jets leave behind: puffs that have just left the flames'
@@ -44,8 +44,8 @@ struct Puff {
     int alpha;
 };
 constexpr std::array<std::array<Puff, 2>, 2> kPuffs{{
-    {{{{3.8, 24.4}, 1.5, 230}, {{3.8, 36.2}, 1.5, 230}}},
-    {{{{3.5, 22.9}, 1.9, 170}, {{3.5, 37.7}, 1.9, 170}}},
+    {{{{4.2, 23.8}, 1.6, 235}, {{4.2, 36.8}, 1.6, 235}}},
+    {{{{3.4, 22.4}, 2.0, 180}, {{3.4, 38.2}, 2.0, 180}}},
 }};
 
 // Lines of speed streaming past the car, the same in both frames: the car

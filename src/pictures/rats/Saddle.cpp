@@ -15,8 +15,8 @@ namespace {
 // how deep it reaches down the flank, in torso heights: a third of the body's
 // depth, so that it reads as a cloth laid over the back and not as a bucket
 // hung on it.
-constexpr qreal kClothRear = -0.64;
-constexpr qreal kClothFront = 0.44;
+constexpr qreal kClothRear = -0.66;
+constexpr qreal kClothFront = 0.48;
 constexpr qreal kClothDepth = 0.66;
 // The pale hem along the cloth's foot, in logical pixels.
 constexpr qreal kHemWidth = 1.5;
@@ -121,7 +121,7 @@ void drawSaddle(QPainter& painter, const QColor& cloth, const RatColours& colour
     QBrush clothBrush(cloth);
     if (shaded) {
         QLinearGradient fold(0, top, 0, bottom);
-        fold.setColorAt(0, mix(cloth, Qt::white, 0.2));
+        fold.setColorAt(0, mix(cloth, Qt::white, 0.1));
         fold.setColorAt(0.5, cloth);
         fold.setColorAt(1, mix(cloth, Qt::black, 0.12));
         clothBrush = fold;
