@@ -1,7 +1,7 @@
 #include "toolkit/window/Form.h"
 
-#include "toolkit/access/FormAccess.h"
-#include "toolkit/access/FormAccessible.h"
+#include "toolkit/access/KeyboardAndReader.h"
+#include "toolkit/access/WindowAccessible.h"
 #include "toolkit/controls/ControlFactory.h"
 #include "toolkit/drawing/PixelGrid.h"
 #include "toolkit/drawing/Twips.h"
@@ -41,14 +41,14 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
       m_layoutSize(static_cast<int>(toPixels(window.width)), static_cast<int>(toPixels(window.height))),
       m_background(window.background.toColor()), m_placement(window.placement),
       m_repaints(scheduler, [this](const QRect& area) { update(area); }), m_zoom(*this, m_layoutSize) {
-    installFormAccessibleFactory();
+    installWindowAccessibleFactory();
     setWindowTitle(QString::fromUtf8(window.title));
     fixWindowSize(*this, m_layoutSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const ControlSpec& spec : controls)
         m_controls.push_back(makeControl(*this, spec, pictures));
     std::stable_sort(m_controls.begin(), m_controls.end(),
-                     [](const auto& a, const auto& b) { return a->z() < b->z(); });
+                     [](const auto& a, const auto& b) { return a->depth() < b->depth(); });
     m_paintAreas = PaintAreas(m_controls.size());
     for (std::size_t index = 0; index < m_controls.size(); ++index)
         m_paintAreas.set(index, paintAreaOf(*m_controls[index]));
@@ -58,7 +58,7 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
             std::make_unique<Timer>(scheduler, std::string(spec.name), spec.periodMs, spec.enabled));
         m_repaints.waitFor(*m_timers.back());
     }
-    m_access = std::make_unique<FormAccess>(*this, window.reading);
+    m_access = std::make_unique<KeyboardAndReader>(*this, window.reading);
     m_zoom.onViewChange = [this] {
         m_ratioClaim.set(pictureRatio());
         update();

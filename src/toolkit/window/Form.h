@@ -25,7 +25,7 @@
 namespace wdx {
 
 class Artwork;
-class FormAccess;
+class KeyboardAndReader;
 class Scheduler;
 
 // A window built from a layout table. It owns its controls in one stacking order
@@ -112,7 +112,7 @@ public:
 
     // Keyboard play and the screen reader's view; none while the window is
     // being taken down.
-    FormAccess* access() const { return m_access.get(); }
+    KeyboardAndReader* access() const { return m_access.get(); }
 
     // The close box. Closing is never refused.
     std::function<void()> onClose;
@@ -166,7 +166,7 @@ private:
     std::vector<std::unique_ptr<Timer>> m_timers;
     Control* m_pressed = nullptr;
     QPointF m_pointer{-1, -1};
-    std::unique_ptr<FormAccess> m_access;
+    std::unique_ptr<KeyboardAndReader> m_access;
     FormZoom m_zoom;
     RatioClaim m_ratioClaim;
 };

@@ -1,6 +1,6 @@
 #include "support/Keys.h"
 #include "support/ReadingWindow.h"
-#include "toolkit/access/FormAccess.h"
+#include "toolkit/access/KeyboardAndReader.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/Picture.h"
 #include "toolkit/drawing/Artwork.h"
@@ -25,13 +25,13 @@ using namespace look;
 
 // clang-format off
 constexpr std::array<ControlSpec, 7> kLayout{{
-    {.z = 1, .name = "first",  .kind = Kind::Picture, .left = 300,  .top = 300,  .width = 600, .height = 300, .text = "square"},
-    {.z = 2, .name = "dim",    .kind = Kind::Picture, .left = 1200, .top = 300,  .width = 600, .height = 300, .flags = Disabled, .text = "square"},
-    {.z = 3, .name = "hidden", .kind = Kind::Label,   .left = 2100, .top = 300,  .width = 600, .height = 300, .flags = Hidden, .text = "H"},
-    {.z = 4, .name = "second", .kind = Kind::Label,   .left = 300,  .top = 1200, .width = 600, .height = 300, .text = "second"},
-    {.z = 5, .name = "secret", .kind = Kind::Label,   .left = 1200, .top = 1200, .width = 600, .height = 300},
-    {.z = 6, .name = "status", .kind = Kind::Label,   .left = 2100, .top = 1200, .width = 600, .height = 300, .text = "200"},
-    {.z = 7, .name = "closer", .kind = Kind::Label,   .left = 300,  .top = 2100, .width = 600, .height = 300, .text = "close."},
+    {.depth = 1, .name = "first",  .kind = Kind::Picture, .left = 300,  .top = 300,  .width = 600, .height = 300, .text = "square"},
+    {.depth = 2, .name = "dim",    .kind = Kind::Picture, .left = 1200, .top = 300,  .width = 600, .height = 300, .flags = Disabled, .text = "square"},
+    {.depth = 3, .name = "hidden", .kind = Kind::Label,   .left = 2100, .top = 300,  .width = 600, .height = 300, .flags = Hidden, .text = "H"},
+    {.depth = 4, .name = "second", .kind = Kind::Label,   .left = 300,  .top = 1200, .width = 600, .height = 300, .text = "second"},
+    {.depth = 5, .name = "secret", .kind = Kind::Label,   .left = 1200, .top = 1200, .width = 600, .height = 300},
+    {.depth = 6, .name = "status", .kind = Kind::Label,   .left = 2100, .top = 1200, .width = 600, .height = 300, .text = "200"},
+    {.depth = 7, .name = "closer", .kind = Kind::Label,   .left = 300,  .top = 2100, .width = 600, .height = 300, .text = "close."},
 }};
 
 constexpr std::array<AccessSpec, 7> kReading{{

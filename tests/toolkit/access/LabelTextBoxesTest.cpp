@@ -17,8 +17,8 @@ using namespace look;
 
 // clang-format off
 constexpr std::array<ControlSpec, 2> kLayout{{
-    {.z = 1, .name = "wrapped", .kind = Kind::Label, .left = 150, .top = 150,  .width = 1200, .height = 1500, .flags = Opaque | Border, .text = "Pick a rat and a stake, then press Begin Race.", .colour = kBlack, .back = kWhite},
-    {.z = 2, .name = "centred", .kind = Kind::Label, .left = 150, .top = 1800, .width = 1800, .height = 300,  .flags = Opaque | Centred, .text = "12", .colour = kBlack, .back = kWhite},
+    {.depth = 1, .name = "wrapped", .kind = Kind::Label, .left = 150, .top = 150,  .width = 1200, .height = 1500, .flags = Opaque | Border, .text = "Pick a rat and a stake, then press Begin Race.", .colour = kBlack, .back = kWhite},
+    {.depth = 2, .name = "centred", .kind = Kind::Label, .left = 150, .top = 1800, .width = 1800, .height = 300,  .flags = Opaque | Centred, .text = "12", .colour = kBlack, .back = kWhite},
 }};
 
 constexpr std::array<AccessSpec, 2> kReading{{

@@ -1,6 +1,6 @@
 #include "support/Keys.h"
 #include "support/ReadingWindow.h"
-#include "toolkit/access/FormAccess.h"
+#include "toolkit/access/KeyboardAndReader.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/Picture.h"
 #include "toolkit/drawing/Artwork.h"
@@ -25,12 +25,12 @@ using namespace look;
 
 // clang-format off
 constexpr std::array<ControlSpec, 6> kLayout{{
-    {.z = 1, .name = "press",   .kind = Kind::Picture, .left = 300,  .top = 150, .width = 600, .height = 300, .text = "square"},
-    {.z = 2, .name = "purse",   .kind = Kind::Label,   .left = 1200, .top = 150, .width = 900, .height = 300, .text = "200"},
-    {.z = 3, .name = "name3",   .kind = Kind::Label,   .left = 300,  .top = 900, .width = 900, .height = 300},
-    {.z = 4, .name = "face",    .kind = Kind::Picture, .left = 1500, .top = 900, .width = 600, .height = 300, .flags = Stretched, .text = "square"},
-    {.z = 5, .name = "winner",  .kind = Kind::Label,   .left = 300,  .top = 1500, .width = 600, .height = 300},
-    {.z = 6, .name = "later",   .kind = Kind::Label,   .left = 1200, .top = 1500, .width = 600, .height = 300, .flags = Hidden | Disabled, .text = "G"},
+    {.depth = 1, .name = "press",   .kind = Kind::Picture, .left = 300,  .top = 150, .width = 600, .height = 300, .text = "square"},
+    {.depth = 2, .name = "purse",   .kind = Kind::Label,   .left = 1200, .top = 150, .width = 900, .height = 300, .text = "200"},
+    {.depth = 3, .name = "name3",   .kind = Kind::Label,   .left = 300,  .top = 900, .width = 900, .height = 300},
+    {.depth = 4, .name = "face",    .kind = Kind::Picture, .left = 1500, .top = 900, .width = 600, .height = 300, .flags = Stretched, .text = "square"},
+    {.depth = 5, .name = "winner",  .kind = Kind::Label,   .left = 300,  .top = 1500, .width = 600, .height = 300},
+    {.depth = 6, .name = "later",   .kind = Kind::Label,   .left = 1200, .top = 1500, .width = 600, .height = 300, .flags = Hidden | Disabled, .text = "G"},
 }};
 
 constexpr std::array<AccessSpec, 6> kReading{{
@@ -92,7 +92,7 @@ private:
     static inline std::vector<Heard>* s_heard = nullptr;
 };
 
-class FormAccessibleTest : public ::testing::Test {
+class WindowAccessibleTest : public ::testing::Test {
 protected:
     QAccessibleInterface* window() const { return QAccessible::queryAccessibleInterface(&form); }
     QAccessibleInterface* child(const char* name) const {
@@ -119,7 +119,7 @@ protected:
 
 using Names = std::vector<std::string>;
 
-TEST_F(FormAccessibleTest, TheWindowIsAFrameWithOneChildPerShownRowInReadingOrder) {
+TEST_F(WindowAccessibleTest, TheWindowIsAFrameWithOneChildPerShownRowInReadingOrder) {
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(window()->role(), QAccessible::Window);
     EXPECT_EQ(window()->text(QAccessible::Name), QStringLiteral("WDX"));
@@ -137,7 +137,7 @@ TEST_F(FormAccessibleTest, TheWindowIsAFrameWithOneChildPerShownRowInReadingOrde
     }
 }
 
-TEST_F(FormAccessibleTest, RolesNamesAndValuesSayWhatEachControlIsAndShows) {
+TEST_F(WindowAccessibleTest, RolesNamesAndValuesSayWhatEachControlIsAndShows) {
     QAccessibleInterface* button = child("1. Place Bets");
     EXPECT_EQ(button->role(), QAccessible::PushButton);
     ASSERT_NE(button->actionInterface(), nullptr);
@@ -165,7 +165,7 @@ TEST_F(FormAccessibleTest, RolesNamesAndValuesSayWhatEachControlIsAndShows) {
     EXPECT_EQ(portrait->text(QAccessible::Name), QStringLiteral("Lane 3 portrait, Whisker"));
 }
 
-TEST_F(FormAccessibleTest, APressGoesTheWayOfAClickAndStatesFollowTheButton) {
+TEST_F(WindowAccessibleTest, APressGoesTheWayOfAClickAndStatesFollowTheButton) {
     int clicks = 0;
     Control& press = form.get<Control>("press");
     press.onClick = [&] { ++clicks; };
@@ -194,7 +194,7 @@ TEST_F(FormAccessibleTest, APressGoesTheWayOfAClickAndStatesFollowTheButton) {
     EXPECT_EQ(clicks, 1) << "nor does a hidden one, which no click could reach";
 }
 
-TEST_F(FormAccessibleTest, ExtentsAreTheControlsBoxOnTheScreen) {
+TEST_F(WindowAccessibleTest, ExtentsAreTheControlsBoxOnTheScreen) {
     form.move(100, 40);
     const QPoint origin = form.mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(child("1. Place Bets")->rect(), QRect(origin + QPoint(20, 10), QSize(40, 20)))
@@ -204,7 +204,7 @@ TEST_F(FormAccessibleTest, ExtentsAreTheControlsBoxOnTheScreen) {
     EXPECT_EQ(window()->childAt(origin.x() + 5, origin.y() + 5), nullptr);
 }
 
-TEST_F(FormAccessibleTest, ChangesAreToldOnlyWhileAScreenReaderListens) {
+TEST_F(WindowAccessibleTest, ChangesAreToldOnlyWhileAScreenReaderListens) {
     QAccessibleInterface* purse = child("Player 1 purse");
     QAccessibleInterface* button = child("1. Place Bets");
     ASSERT_NE(child("Lane 3 portrait"), nullptr);
@@ -248,7 +248,7 @@ TEST_F(FormAccessibleTest, ChangesAreToldOnlyWhileAScreenReaderListens) {
     EXPECT_FALSE(button->state().disabled);
 }
 
-TEST_F(FormAccessibleTest, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat) {
+TEST_F(WindowAccessibleTest, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat) {
     const Listener listener;
     label("name3").setText(QStringLiteral("Whisker"));
     label("winner").setText(QStringLiteral("3"));
@@ -281,8 +281,8 @@ TEST_F(FormAccessibleTest, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat)
 TEST(ReadingTable, ThePointerFindsTheTopmostOfOverlappingControls) {
     // clang-format off
     constexpr std::array<ControlSpec, 2> layout{{
-        {.z = 1, .name = "over",  .kind = Kind::Label, .left = 600, .top = 600, .width = 600, .height = 300, .text = "O"},
-        {.z = 2, .name = "under", .kind = Kind::Label, .left = 300, .top = 300, .width = 1200, .height = 900, .text = "U"},
+        {.depth = 1, .name = "over",  .kind = Kind::Label, .left = 600, .top = 600, .width = 600, .height = 300, .text = "O"},
+        {.depth = 2, .name = "under", .kind = Kind::Label, .left = 300, .top = 300, .width = 1200, .height = 900, .text = "U"},
     }};
     constexpr std::array<AccessSpec, 2> overFirst{{
         {.control = "over", .role = Role::Text, .name = "Over"}, {.control = "under", .role = Role::Text, .name = "Under"},
@@ -311,7 +311,7 @@ TEST(ReadingTable, ThePointerFindsTheTopmostOfOverlappingControls) {
 
 TEST(ReadingTable, RefusesARowThatNamesNoControlOrAButtonThatCannotTakeClicks) {
     constexpr std::array<ControlSpec, 1> layout{{
-        {.z = 1, .name = "band", .kind = Kind::Shape, .width = 300, .height = 300},
+        {.depth = 1, .name = "band", .kind = Kind::Shape, .width = 300, .height = 300},
     }};
     VirtualTime time;
     const auto build = [&](std::span<const AccessSpec> reading) {

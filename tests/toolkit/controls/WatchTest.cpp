@@ -16,7 +16,7 @@ namespace {
 
 // clang-format off
 constexpr std::array<ControlSpec, 1> kLayout{{
-    {.z = 1, .name = "runner", .kind = Kind::Picture, .left = 0, .top = 0, .width = 300, .height = 300},
+    {.depth = 1, .name = "runner", .kind = Kind::Picture, .left = 0, .top = 0, .width = 300, .height = 300},
 }};
 // A step timer made before the watch, and one made after it, so that a step
 // can fall in the same millisecond before or after the watch's tick.

@@ -22,12 +22,12 @@ using namespace look;
 // label on top of them all, and a line across.
 // clang-format off
 constexpr std::array<ControlSpec, 6> kLayout{{
-    {.z = 1, .name = "secret", .kind = Kind::Label,   .left = 0,   .top = 0,   .width = 300, .height = 300, .flags = Hidden | Disabled, .text = "G"},
-    {.z = 2, .name = "caption",.kind = Kind::Label,   .left = 150, .top = 150, .width = 600, .height = 300, .text = "a caption"},
-    {.z = 3, .name = "button", .kind = Kind::Picture, .left = 0,   .top = 0,   .width = 900, .height = 900, .text = "square"},
-    {.z = 4, .name = "framed", .kind = Kind::Picture, .left = 1500,.top = 0,   .width = 300, .height = 300, .flags = Border, .text = "square"},
-    {.z = 5, .name = "band",   .kind = Kind::Shape,   .left = 0,   .top = 1200,.width = 1500,.height = 600, .colour = kGold},
-    {.z = 6, .name = "rule",   .kind = Kind::Line,    .left = 0,   .top = 2400, .colour = kBlack, .lineWidth = 4, .x2 = 3000, .y2 = 2400},
+    {.depth = 1, .name = "secret", .kind = Kind::Label,   .left = 0,   .top = 0,   .width = 300, .height = 300, .flags = Hidden | Disabled, .text = "G"},
+    {.depth = 2, .name = "caption",.kind = Kind::Label,   .left = 150, .top = 150, .width = 600, .height = 300, .text = "a caption"},
+    {.depth = 3, .name = "button", .kind = Kind::Picture, .left = 0,   .top = 0,   .width = 900, .height = 900, .text = "square"},
+    {.depth = 4, .name = "framed", .kind = Kind::Picture, .left = 1500,.top = 0,   .width = 300, .height = 300, .flags = Border, .text = "square"},
+    {.depth = 5, .name = "band",   .kind = Kind::Shape,   .left = 0,   .top = 1200,.width = 1500,.height = 600, .colour = kGold},
+    {.depth = 6, .name = "rule",   .kind = Kind::Line,    .left = 0,   .top = 2400, .colour = kBlack, .lineWidth = 4, .x2 = 3000, .y2 = 2400},
 }};
 // clang-format on
 

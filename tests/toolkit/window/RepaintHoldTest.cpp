@@ -18,8 +18,8 @@ using namespace look;
 
 // clang-format off
 constexpr std::array<ControlSpec, 2> kLayout{{
-    {.z = 1, .name = "runner", .kind = Kind::Shape, .left = 0,    .top = 0, .width = 600, .height = 600, .colour = kGold},
-    {.z = 2, .name = "flag",   .kind = Kind::Shape, .left = 1500, .top = 0, .width = 600, .height = 600, .colour = kBlack},
+    {.depth = 1, .name = "runner", .kind = Kind::Shape, .left = 0,    .top = 0, .width = 600, .height = 600, .colour = kGold},
+    {.depth = 2, .name = "flag",   .kind = Kind::Shape, .left = 1500, .top = 0, .width = 600, .height = 600, .colour = kBlack},
 }};
 // Two beats of 200 ms, as the animation and the race steps are, and a 1 ms watch.
 constexpr std::array<TimerSpec, 3> kTimers{{

@@ -1,4 +1,4 @@
-#include "toolkit/access/FormAccess.h"
+#include "toolkit/access/KeyboardAndReader.h"
 
 #include "toolkit/access/AccessHost.h"
 #include "toolkit/access/AnnouncementAccessible.h"
@@ -17,7 +17,7 @@ namespace {
 AccessListener g_listener = nullptr;
 // Every window's view, for the screen reader's tree to find from the window's
 // widget.
-std::vector<FormAccess*> g_views;
+std::vector<KeyboardAndReader*> g_views;
 
 // Someone listens to the news: a screen reader over the desktop's bridge, or
 // a listener of the toolkit's own. Asking costs two reads, so an idle or
@@ -48,7 +48,7 @@ public:
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [] {
-                for (FormAccess* view : g_views)
+                for (KeyboardAndReader* view : g_views)
                     view->bridgeCameUp();
             },
             Qt::QueuedConnection);
@@ -62,7 +62,7 @@ void watchTheBridge() { static BridgeWatch watch; }
 
 void setAccessListener(AccessListener listener) { g_listener = listener; }
 
-FormAccess::FormAccess(AccessHost& host, std::span<const AccessSpec> table)
+KeyboardAndReader::KeyboardAndReader(AccessHost& host, std::span<const AccessSpec> table)
     : m_order(host, table), m_focus(host, m_order), m_view{host, m_order, m_focus},
       m_accessibles(m_order.items().size(), nullptr), m_announcements(m_order.items().size(), nullptr) {
     g_views.push_back(this);
@@ -73,7 +73,7 @@ FormAccess::FormAccess(AccessHost& host, std::span<const AccessSpec> table)
     };
 }
 
-FormAccess::~FormAccess() {
+KeyboardAndReader::~KeyboardAndReader() {
     g_views.erase(std::find(g_views.begin(), g_views.end(), this));
     if (m_news)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_news));
@@ -85,17 +85,18 @@ FormAccess::~FormAccess() {
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement));
 }
 
-FormAccess* FormAccess::of(const QObject* widget) {
-    const auto found = std::find_if(g_views.begin(), g_views.end(),
-                                    [widget](FormAccess* view) { return &view->host().widget() == widget; });
+KeyboardAndReader* KeyboardAndReader::of(const QObject* widget) {
+    const auto found = std::find_if(g_views.begin(), g_views.end(), [widget](KeyboardAndReader* view) {
+        return &view->host().widget() == widget;
+    });
     return found == g_views.end() ? nullptr : *found;
 }
 
-ControlAccessible* FormAccess::madeFor(const Readable& item) const {
+ControlAccessible* KeyboardAndReader::madeFor(const Readable& item) const {
     return m_accessibles[static_cast<std::size_t>(&item - m_order.items().data())];
 }
 
-ControlAccessible& FormAccess::accessibleFor(const Readable& item) {
+ControlAccessible& KeyboardAndReader::accessibleFor(const Readable& item) {
     ControlAccessible*& slot = m_accessibles[static_cast<std::size_t>(&item - m_order.items().data())];
     if (!slot) {
         slot = new ControlAccessible(m_view, item);
@@ -105,7 +106,7 @@ ControlAccessible& FormAccess::accessibleFor(const Readable& item) {
     return *slot;
 }
 
-AnnouncementAccessible& FormAccess::announcementFor(const Readable& item) {
+AnnouncementAccessible& KeyboardAndReader::announcementFor(const Readable& item) {
     AnnouncementAccessible*& slot = m_announcements[static_cast<std::size_t>(&item - m_order.items().data())];
     if (!slot) {
         slot = new AnnouncementAccessible(m_view, item);
@@ -114,7 +115,7 @@ AnnouncementAccessible& FormAccess::announcementFor(const Readable& item) {
     return *slot;
 }
 
-std::vector<QAccessibleInterface*> FormAccess::children() {
+std::vector<QAccessibleInterface*> KeyboardAndReader::children() {
     const std::vector<const Readable*> shown = m_order.shown();
     std::vector<QAccessibleInterface*> children;
     for (const Readable* item : shown)
@@ -127,7 +128,7 @@ std::vector<QAccessibleInterface*> FormAccess::children() {
     return children;
 }
 
-void FormAccess::controlChanged(Control& control, Change change) {
+void KeyboardAndReader::controlChanged(Control& control, Change change) {
     if (change != Change::Text)
         m_focus.controlChanged(control);
     const Readable* read = m_order.find(control);
@@ -159,7 +160,7 @@ void FormAccess::controlChanged(Control& control, Change change) {
             }
 }
 
-void FormAccess::beginPress(const Control& control) {
+void KeyboardAndReader::beginPress(const Control& control) {
     if (!m_focus.pressing()) {
         m_pressed = m_order.find(control);
         m_pressChanged = false;
@@ -168,7 +169,7 @@ void FormAccess::beginPress(const Control& control) {
     m_focus.beginPress();
 }
 
-void FormAccess::endPress() {
+void KeyboardAndReader::endPress() {
     m_focus.endPress();
     if (m_focus.pressing())
         return;
@@ -180,19 +181,19 @@ void FormAccess::endPress() {
         tellNews(said);
 }
 
-void FormAccess::announce(const QString& said) {
+void KeyboardAndReader::announce(const QString& said) {
     if (m_focus.pressing())
         m_pressNews = said;
     else
         tellNews(said);
 }
 
-void FormAccess::windowActivated() {
+void KeyboardAndReader::windowActivated() {
     m_focus.start();
     tellFocus(m_focus.focused());
 }
 
-void FormAccess::bridgeCameUp() {
+void KeyboardAndReader::bridgeCameUp() {
     QWidget& window = host().widget();
     if (!window.isActiveWindow())
         return;
@@ -205,14 +206,14 @@ void FormAccess::bridgeCameUp() {
     tellFocus(m_focus.focused());
 }
 
-void FormAccess::windowHidden() {
+void KeyboardAndReader::windowHidden() {
     dropNews();
     tellFocusState(m_focus.focused());
 }
 
 // The sentence joins the window as a new notification, so that a screen
 // reader that keeps what it read of the last one speaks this one afresh.
-void FormAccess::tellNews(const QString& said) {
+void KeyboardAndReader::tellNews(const QString& said) {
     if (!screenReaderListens() || m_order.items().empty())
         return;
     dropNews();
@@ -224,7 +225,7 @@ void FormAccess::tellNews(const QString& said) {
     tell(shown);
 }
 
-void FormAccess::dropNews() {
+void KeyboardAndReader::dropNews() {
     NewsAccessible* news = std::exchange(m_news, nullptr);
     if (!news)
         return;
@@ -235,7 +236,7 @@ void FormAccess::dropNews() {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(news));
 }
 
-void FormAccess::tellFocusState(Control* control) {
+void KeyboardAndReader::tellFocusState(Control* control) {
     if (!screenReaderListens() || !control)
         return;
     if (const Readable* item = m_order.find(*control)) {
@@ -246,7 +247,7 @@ void FormAccess::tellFocusState(Control* control) {
     }
 }
 
-void FormAccess::tellFocus(Control* to) {
+void KeyboardAndReader::tellFocus(Control* to) {
     if (!screenReaderListens() || !to)
         return;
     if (const Readable* item = m_order.find(*to)) {
@@ -257,7 +258,7 @@ void FormAccess::tellFocus(Control* to) {
 
 // A text no screen reader has read yet needs no news; an announcement is made
 // whether or not it has.
-void FormAccess::tellText(const Readable& item) {
+void KeyboardAndReader::tellText(const Readable& item) {
     if (!item.spec->announce.empty())
         tellAnnouncement(item);
     ControlAccessible* accessible = madeFor(item);
@@ -276,7 +277,7 @@ void FormAccess::tellText(const Readable& item) {
 // screen reader speaks, and as an alert and the description of the control
 // that announces, for bridges that pass those on; when the control's text is
 // cleared the notification leaves.
-void FormAccess::tellAnnouncement(const Readable& item) {
+void KeyboardAndReader::tellAnnouncement(const Readable& item) {
     ControlAccessible& accessible = accessibleFor(item);
     AnnouncementAccessible& notification = announcementFor(item);
     const QString announcement = m_order.announcement(item);
@@ -308,7 +309,7 @@ void FormAccess::tellAnnouncement(const Readable& item) {
 // Only shown controls are children of the window, so a control that comes or
 // goes is told as a child that joins or leaves it. The child itself lives on
 // for the next time the control shows.
-void FormAccess::tellShown(const Readable& item) {
+void KeyboardAndReader::tellShown(const Readable& item) {
     ControlAccessible& accessible = accessibleFor(item);
     const bool showing = ReadingOrder::showing(*item.control);
     QAccessibleEvent shown(&accessible, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
@@ -317,7 +318,7 @@ void FormAccess::tellShown(const Readable& item) {
     tell(showing ? shown : joined);
 }
 
-void FormAccess::tellEnabled(const Readable& item) {
+void KeyboardAndReader::tellEnabled(const Readable& item) {
     ControlAccessible* accessible = madeFor(item);
     if (!accessible || item.spec->role != Role::Button)
         return;

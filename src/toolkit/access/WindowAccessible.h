@@ -4,13 +4,13 @@
 
 namespace wdx {
 
-class FormAccess;
+class KeyboardAndReader;
 
 // A window as a screen reader sees it: a frame with its title as its name and
 // one child for each shown control of its reading table, in reading order.
-class FormAccessible final : public QAccessibleWidget {
+class WindowAccessible final : public QAccessibleWidget {
 public:
-    explicit FormAccessible(QWidget& widget);
+    explicit WindowAccessible(QWidget& widget);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -20,11 +20,11 @@ public:
 
 private:
     // The window's keyboard play and reading order, none while it is taken down.
-    FormAccess* access() const;
+    KeyboardAndReader* access() const;
 };
 
-// Lets Qt find a FormAccessible for every window; done once, however many
+// Lets Qt find a WindowAccessible for every window; done once, however many
 // windows there are.
-void installFormAccessibleFactory();
+void installWindowAccessibleFactory();
 
 } // namespace wdx

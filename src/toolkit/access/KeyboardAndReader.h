@@ -27,15 +27,15 @@ void setAccessListener(AccessListener listener);
 // built from its reading table: the reading order, the keyboard focus, and the
 // screen reader's view of each control with the news of its changes. The
 // game's handlers know nothing of it.
-class FormAccess {
+class KeyboardAndReader {
 public:
-    FormAccess(AccessHost& host, std::span<const AccessSpec> table);
-    ~FormAccess();
-    FormAccess(const FormAccess&) = delete;
-    FormAccess& operator=(const FormAccess&) = delete;
+    KeyboardAndReader(AccessHost& host, std::span<const AccessSpec> table);
+    ~KeyboardAndReader();
+    KeyboardAndReader(const KeyboardAndReader&) = delete;
+    KeyboardAndReader& operator=(const KeyboardAndReader&) = delete;
 
     // The view of the window whose widget this is, if it has one.
-    static FormAccess* of(const QObject* widget);
+    static KeyboardAndReader* of(const QObject* widget);
 
     AccessHost& host() const { return m_view.host; }
     const ReadingOrder& order() const { return m_order; }
