@@ -1,7 +1,7 @@
 #include "wager/AttachSettlement.h"
 
 #include "table/MainForm.h"
-#include "toolkit/access/FormAccess.h"
+#include "toolkit/access/KeyboardAndReader.h"
 #include "wager/Settlement.h"
 #include "wager/SettlementNews.h"
 
