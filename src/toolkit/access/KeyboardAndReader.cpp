@@ -14,21 +14,9 @@
 namespace wdx {
 namespace {
 
-AccessListener g_listener = nullptr;
 // Every window's view, for the screen reader's tree to find from the window's
 // widget.
 std::vector<KeyboardAndReader*> g_views;
-
-// Someone listens to the news: a screen reader over the desktop's bridge, or
-// a listener of the toolkit's own. Asking costs two reads, so an idle or
-// racing table pays nothing for the news.
-bool screenReaderListens() { return QAccessible::isActive() || g_listener; }
-
-void tell(QAccessibleEvent& event) {
-    if (g_listener)
-        g_listener(event);
-    QAccessible::updateAccessibility(&event);
-}
 
 // The desktop's bridge tells a screen reader that a window came to the front
 // only at the moment it comes; a bridge that comes up later, when the screen
@@ -60,30 +48,18 @@ void watchTheBridge() { static BridgeWatch watch; }
 
 } // namespace
 
-void setAccessListener(AccessListener listener) { g_listener = listener; }
-
 KeyboardAndReader::KeyboardAndReader(AccessHost& host, std::span<const AccessSpec> table)
-    : m_order(host, table), m_focus(host, m_order), m_view{host, m_order, m_focus},
-      m_accessibles(m_order.items().size(), nullptr), m_announcements(m_order.items().size(), nullptr) {
+    : m_order(host, table), m_focus(host, m_order), m_view{host, m_order, m_focus}, m_accessibles(m_view),
+      m_news(m_view, m_accessibles) {
     g_views.push_back(this);
     watchTheBridge();
-    m_focus.onFocusMoved = [this](Control*, Control* to) { tellFocus(to); };
+    m_focus.onFocusMoved = [this](Control*, Control* to) { m_news.tellFocus(to); };
     m_focus.onRefused = [this](const Readable& item) {
         announce(QString::fromUtf8(item.spec->name) + QStringLiteral(" is not available yet"));
     };
 }
 
-KeyboardAndReader::~KeyboardAndReader() {
-    g_views.erase(std::find(g_views.begin(), g_views.end(), this));
-    if (m_news)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_news));
-    for (ControlAccessible* accessible : m_accessibles)
-        if (accessible)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible));
-    for (AnnouncementAccessible* announcement : m_announcements)
-        if (announcement)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement));
-}
+KeyboardAndReader::~KeyboardAndReader() { g_views.erase(std::find(g_views.begin(), g_views.end(), this)); }
 
 KeyboardAndReader* KeyboardAndReader::of(const QObject* widget) {
     const auto found = std::find_if(g_views.begin(), g_views.end(), [widget](KeyboardAndReader* view) {
@@ -92,27 +68,8 @@ KeyboardAndReader* KeyboardAndReader::of(const QObject* widget) {
     return found == g_views.end() ? nullptr : *found;
 }
 
-ControlAccessible* KeyboardAndReader::madeFor(const Readable& item) const {
-    return m_accessibles[static_cast<std::size_t>(&item - m_order.items().data())];
-}
-
 ControlAccessible& KeyboardAndReader::accessibleFor(const Readable& item) {
-    ControlAccessible*& slot = m_accessibles[static_cast<std::size_t>(&item - m_order.items().data())];
-    if (!slot) {
-        slot = new ControlAccessible(m_view, item);
-        slot->toldText = m_order.name(item);
-        QAccessible::registerAccessibleInterface(slot);
-    }
-    return *slot;
-}
-
-AnnouncementAccessible& KeyboardAndReader::announcementFor(const Readable& item) {
-    AnnouncementAccessible*& slot = m_announcements[static_cast<std::size_t>(&item - m_order.items().data())];
-    if (!slot) {
-        slot = new AnnouncementAccessible(m_view, item);
-        QAccessible::registerAccessibleInterface(slot);
-    }
-    return *slot;
+    return m_accessibles.accessibleFor(item);
 }
 
 std::vector<QAccessibleInterface*> KeyboardAndReader::children() {
@@ -122,9 +79,9 @@ std::vector<QAccessibleInterface*> KeyboardAndReader::children() {
         children.push_back(&accessibleFor(*item));
     for (const Readable* item : shown)
         if (!m_order.announcement(*item).isEmpty())
-            children.push_back(&announcementFor(*item));
-    if (m_news)
-        children.push_back(m_news);
+            children.push_back(&m_accessibles.announcementFor(*item));
+    if (NewsAccessible* news = m_news.news())
+        children.push_back(news);
     return children;
 }
 
@@ -134,30 +91,7 @@ void KeyboardAndReader::controlChanged(Control& control, Change change) {
     const Readable* read = m_order.find(control);
     if (read && m_focus.pressing())
         m_pressChanged = true;
-    if (!screenReaderListens())
-        return;
-    // A runner coming onto the track tells nothing the news did not.
-    if (read && change != Change::Shown)
-        dropNews();
-    if (read) {
-        switch (change) {
-        case Change::Text:
-            tellText(*read);
-            break;
-        case Change::Shown:
-            tellShown(*read);
-            break;
-        case Change::Enabled:
-            tellEnabled(*read);
-            break;
-        }
-    }
-    if (change == Change::Text)
-        for (const Readable* named : m_order.namedAfter(control))
-            if (ControlAccessible* accessible = madeFor(*named)) {
-                QAccessibleEvent event(accessible, QAccessible::NameChanged);
-                tell(event);
-            }
+    m_news.tellChange(control, read, change);
 }
 
 void KeyboardAndReader::beginPress(const Control& control) {
@@ -190,143 +124,24 @@ void KeyboardAndReader::announce(const QString& said) {
 
 void KeyboardAndReader::windowActivated() {
     m_focus.start();
-    tellFocus(m_focus.focused());
+    m_news.tellFocus(m_focus.focused());
 }
 
 void KeyboardAndReader::bridgeCameUp() {
-    QWidget& window = host().widget();
-    if (!window.isActiveWindow())
+    if (!host().widget().isActiveWindow())
         return;
-    if (QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window)) {
-        QAccessible::State changed;
-        changed.active = true;
-        QAccessibleStateChangeEvent activated(frame, changed);
-        tell(activated);
-    }
-    tellFocus(m_focus.focused());
+    m_news.tellWindowActive();
+    m_news.tellFocus(m_focus.focused());
 }
 
 void KeyboardAndReader::windowHidden() {
-    dropNews();
-    tellFocusState(m_focus.focused());
+    m_news.dropNews();
+    m_news.tellFocusState(m_focus.focused());
 }
 
-// The sentence joins the window as a new notification, so that a screen
-// reader that keeps what it read of the last one speaks this one afresh.
 void KeyboardAndReader::tellNews(const QString& said) {
-    if (!screenReaderListens() || m_order.items().empty())
-        return;
-    dropNews();
-    m_news = new NewsAccessible(m_view, m_pressed ? *m_pressed : m_order.items().front(), said);
-    QAccessible::registerAccessibleInterface(m_news);
-    QAccessibleEvent joined(m_news, QAccessible::ObjectCreated);
-    tell(joined);
-    QAccessibleEvent shown(m_news, QAccessible::ObjectShow);
-    tell(shown);
-}
-
-void KeyboardAndReader::dropNews() {
-    NewsAccessible* news = std::exchange(m_news, nullptr);
-    if (!news)
-        return;
-    QAccessibleEvent hidden(news, QAccessible::ObjectHide);
-    tell(hidden);
-    QAccessibleEvent left(news, QAccessible::ObjectDestroyed);
-    tell(left);
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(news));
-}
-
-void KeyboardAndReader::tellFocusState(Control* control) {
-    if (!screenReaderListens() || !control)
-        return;
-    if (const Readable* item = m_order.find(*control)) {
-        QAccessible::State changed;
-        changed.focused = true;
-        QAccessibleStateChangeEvent event(&accessibleFor(*item), changed);
-        tell(event);
-    }
-}
-
-void KeyboardAndReader::tellFocus(Control* to) {
-    if (!screenReaderListens() || !to)
-        return;
-    if (const Readable* item = m_order.find(*to)) {
-        QAccessibleEvent event(&accessibleFor(*item), QAccessible::Focus);
-        tell(event);
-    }
-}
-
-// A text no screen reader has read yet needs no news; an announcement is made
-// whether or not it has.
-void KeyboardAndReader::tellText(const Readable& item) {
-    if (!item.spec->announce.empty())
-        tellAnnouncement(item);
-    ControlAccessible* accessible = madeFor(item);
-    if (!accessible || item.spec->role != Role::Text)
-        return;
-    const QString text = m_order.name(item);
-    if (text == accessible->toldText)
-        return;
-    QAccessibleTextUpdateEvent event(accessible, 0, std::exchange(accessible->toldText, text), text);
-    tell(event);
-    QAccessibleEvent renamed(accessible, QAccessible::NameChanged);
-    tell(renamed);
-}
-
-// The announcement comes as a notification that joins the window, which a
-// screen reader speaks, and as an alert and the description of the control
-// that announces, for bridges that pass those on; when the control's text is
-// cleared the notification leaves.
-void KeyboardAndReader::tellAnnouncement(const Readable& item) {
-    ControlAccessible& accessible = accessibleFor(item);
-    AnnouncementAccessible& notification = announcementFor(item);
-    const QString announcement = m_order.announcement(item);
-    const bool stood = !std::exchange(accessible.toldAnnouncement, announcement).isEmpty();
-    if (announcement.isEmpty()) {
-        if (!stood)
-            return;
-        QAccessibleEvent hidden(&notification, QAccessible::ObjectHide);
-        tell(hidden);
-        QAccessibleEvent left(&notification, QAccessible::ObjectDestroyed);
-        tell(left);
-        return;
-    }
-    if (stood) {
-        QAccessibleEvent renamed(&notification, QAccessible::NameChanged);
-        tell(renamed);
-    } else {
-        QAccessibleEvent joined(&notification, QAccessible::ObjectCreated);
-        tell(joined);
-    }
-    QAccessibleEvent shown(&notification, QAccessible::ObjectShow);
-    tell(shown);
-    QAccessibleEvent described(&accessible, QAccessible::DescriptionChanged);
-    tell(described);
-    QAccessibleEvent alert(&accessible, QAccessible::Alert);
-    tell(alert);
-}
-
-// Only shown controls are children of the window, so a control that comes or
-// goes is told as a child that joins or leaves it. The child itself lives on
-// for the next time the control shows.
-void KeyboardAndReader::tellShown(const Readable& item) {
-    ControlAccessible& accessible = accessibleFor(item);
-    const bool showing = ReadingOrder::showing(*item.control);
-    QAccessibleEvent shown(&accessible, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-    QAccessibleEvent joined(&accessible, showing ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
-    tell(showing ? joined : shown);
-    tell(showing ? shown : joined);
-}
-
-void KeyboardAndReader::tellEnabled(const Readable& item) {
-    ControlAccessible* accessible = madeFor(item);
-    if (!accessible || item.spec->role != Role::Button)
-        return;
-    QAccessible::State changed;
-    changed.disabled = true;
-    changed.focusable = true;
-    QAccessibleStateChangeEvent event(accessible, changed);
-    tell(event);
+    if (!m_order.items().empty())
+        m_news.tellNews(said, m_pressed ? *m_pressed : m_order.items().front());
 }
 
 } // namespace wdx

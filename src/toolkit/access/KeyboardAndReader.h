@@ -2,7 +2,9 @@
 
 #include "toolkit/access/AccessSpec.h"
 #include "toolkit/access/AccessView.h"
+#include "toolkit/access/AccessibleStore.h"
 #include "toolkit/access/KeyboardFocus.h"
+#include "toolkit/access/ReaderNews.h"
 #include "toolkit/access/ReadingOrder.h"
 #include "toolkit/controls/ControlHost.h"
 
@@ -14,19 +16,12 @@
 namespace wdx {
 
 class AccessHost;
-class AnnouncementAccessible;
 class ControlAccessible;
-class NewsAccessible;
-
-// Hears every piece of news the windows give the screen reader, beside the
-// desktop's bridge; for tests, as the offscreen platform runs no bridge.
-using AccessListener = void (*)(QAccessibleEvent& event);
-void setAccessListener(AccessListener listener);
 
 // Everything a window offers to players without the mouse or without sight,
 // built from its reading table: the reading order, the keyboard focus, and the
-// screen reader's view of each control with the news of its changes. The
-// game's handlers know nothing of it.
+// screen reader's view of each control (AccessibleStore) with the news of its
+// changes (ReaderNews). The game's handlers know nothing of it.
 class KeyboardAndReader {
 public:
     KeyboardAndReader(AccessHost& host, std::span<const AccessSpec> table);
@@ -70,25 +65,13 @@ public:
     void bridgeCameUp();
 
 private:
-    ControlAccessible* madeFor(const Readable& item) const;
-    AnnouncementAccessible& announcementFor(const Readable& item);
-    void tellAnnouncement(const Readable& item);
-    void tellFocus(Control* to);
-    void tellText(const Readable& item);
-    void tellShown(const Readable& item);
-    void tellEnabled(const Readable& item);
-    void tellFocusState(Control* control);
     void tellNews(const QString& said);
-    void dropNews();
 
     ReadingOrder m_order;
     KeyboardFocus m_focus;
     AccessView m_view;
-    // Owned by Qt's accessibility cache once registered; given back to it here
-    // when the window goes.
-    std::vector<ControlAccessible*> m_accessibles;
-    std::vector<AnnouncementAccessible*> m_announcements;
-    NewsAccessible* m_news = nullptr;
+    AccessibleStore m_accessibles;
+    ReaderNews m_news;
     const Readable* m_pressed = nullptr;
     bool m_pressChanged = false;
     QString m_pressNews;
