@@ -47,9 +47,9 @@ constexpr std::array<AccessSpec, 7> kReading{{
 
 // A small window whose buttons count their clicks; "secret" answers only a
 // double-click, as the about window's hot spot does.
-class KeyboardFocusTest : public ::testing::Test {
+class KeyboardFocus : public ::testing::Test {
 protected:
-    KeyboardFocusTest() {
+    KeyboardFocus() {
         for (const char* name : {"first", "dim", "hidden", "second", "closer"})
             control(name).onClick = [this, name] { ++clicks[name]; };
         control("secret").onDblClick = [this] { ++clicks["secret"]; };
@@ -86,7 +86,7 @@ protected:
 
 using Order = std::vector<std::string>;
 
-TEST_F(KeyboardFocusTest, TabVisitsTheButtonsThatTakeAClickInReadingOrderAndWraps) {
+TEST_F(KeyboardFocus, TabVisitsTheButtonsThatTakeAClickInReadingOrderAndWraps) {
     EXPECT_EQ(tabs(4), (Order{"first", "second", "closer", "first"}))
         << "dim, hidden, a text and a double-click-only spot are never focused";
     EXPECT_EQ(tabs(3, Qt::Key_Backtab), (Order{"closer", "second", "first"}));
@@ -96,11 +96,11 @@ TEST_F(KeyboardFocusTest, TabVisitsTheButtonsThatTakeAClickInReadingOrderAndWrap
     EXPECT_EQ(tabs(4), (Order{"dim", "hidden", "second", "closer"}));
 }
 
-TEST_F(KeyboardFocusTest, ShiftTabFromNothingStartsAtTheLastButton) {
+TEST_F(KeyboardFocus, ShiftTabFromNothingStartsAtTheLastButton) {
     EXPECT_EQ(tabs(1, Qt::Key_Backtab), Order{"closer"});
 }
 
-TEST_F(KeyboardFocusTest, SpaceReturnAndShortcutsPressAsAClickWould) {
+TEST_F(KeyboardFocus, SpaceReturnAndShortcutsPressAsAClickWould) {
     key(Qt::Key_Space);
     EXPECT_TRUE(clicks.empty()) << "nothing has the focus yet";
     tabs(2);
@@ -124,7 +124,7 @@ TEST_F(KeyboardFocusTest, SpaceReturnAndShortcutsPressAsAClickWould) {
     EXPECT_EQ(focused(), "second") << "a shortcut does not move the focus";
 }
 
-TEST_F(KeyboardFocusTest, AControlThatTakesOnlyDoubleClicksNeverTakesTheFocus) {
+TEST_F(KeyboardFocus, AControlThatTakesOnlyDoubleClicksNeverTakesTheFocus) {
     control("secret").setVisible(true);
     for (const std::string& name : tabs(8))
         EXPECT_NE(name, "secret");
@@ -135,7 +135,7 @@ TEST_F(KeyboardFocusTest, AControlThatTakesOnlyDoubleClicksNeverTakesTheFocus) {
 // key lands on it as a second click would; Tab moves on from it as from any
 // button. A focused button that is hidden hands the focus on, once the whole
 // handler is over.
-TEST_F(KeyboardFocusTest, TheFocusStaysOnAButtonItsOwnPressDimsAndMovesOnFromAHiddenOne) {
+TEST_F(KeyboardFocus, TheFocusStaysOnAButtonItsOwnPressDimsAndMovesOnFromAHiddenOne) {
     control("first").onClick = [this] {
         ++clicks["first"];
         control("first").setEnabled(false);
@@ -168,7 +168,7 @@ TEST_F(KeyboardFocusTest, TheFocusStaysOnAButtonItsOwnPressDimsAndMovesOnFromAHi
 
 // The keypad is the screen reader's, as is whatever comes while its modifier
 // is held: it may hand such keys on late, and they must press nothing.
-TEST_F(KeyboardFocusTest, KeysTheScreenReaderOwnsPressNothing) {
+TEST_F(KeyboardFocus, KeysTheScreenReaderOwnsPressNothing) {
     key(Qt::Key_Tab);
     key(Qt::Key_Enter, Qt::KeypadModifier);
     key(Qt::Key_1, Qt::KeypadModifier);
@@ -190,7 +190,7 @@ TEST_F(KeyboardFocusTest, KeysTheScreenReaderOwnsPressNothing) {
 // Who takes the focus of itself: the first button when the window shows, and
 // a button marked for it when it lights outside a press while the focus rests
 // on a dim one, as "3. Next Race" when the race is over.
-TEST_F(KeyboardFocusTest, TheFirstButtonTakesTheFocusAsTheWindowShowsAndAMarkedOneAsItLights) {
+TEST_F(KeyboardFocus, TheFirstButtonTakesTheFocusAsTheWindowShowsAndAMarkedOneAsItLights) {
     form.show();
     EXPECT_EQ(focused(), "first");
     EXPECT_FALSE(form.access()->focus().ringShown()) << "the ring waits for a key";
@@ -207,7 +207,7 @@ TEST_F(KeyboardFocusTest, TheFirstButtonTakesTheFocusAsTheWindowShowsAndAMarkedO
     EXPECT_EQ(focused(), "second") << "a focus the player moved to a lit button stays there";
 }
 
-TEST_F(KeyboardFocusTest, TheRingShowsOnlyAfterAKeyAndGoesAtTheNextMousePress) {
+TEST_F(KeyboardFocus, TheRingShowsOnlyAfterAKeyAndGoesAtTheNextMousePress) {
     const QImage untouched = form.render();
     key(Qt::Key_Escape);
     EXPECT_EQ(form.render(), untouched) << "a key without a focused button draws no ring";

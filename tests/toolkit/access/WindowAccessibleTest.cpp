@@ -92,7 +92,7 @@ private:
     static inline std::vector<Heard>* s_heard = nullptr;
 };
 
-class WindowAccessibleTest : public ::testing::Test {
+class WindowAccessible : public ::testing::Test {
 protected:
     QAccessibleInterface* window() const { return QAccessible::queryAccessibleInterface(&form); }
     QAccessibleInterface* child(const char* name) const {
@@ -119,7 +119,7 @@ protected:
 
 using Names = std::vector<std::string>;
 
-TEST_F(WindowAccessibleTest, TheWindowIsAFrameWithOneChildPerShownRowInReadingOrder) {
+TEST_F(WindowAccessible, TheWindowIsAFrameWithOneChildPerShownRowInReadingOrder) {
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(window()->role(), QAccessible::Window);
     EXPECT_EQ(window()->text(QAccessible::Name), QStringLiteral("WDX"));
@@ -137,7 +137,7 @@ TEST_F(WindowAccessibleTest, TheWindowIsAFrameWithOneChildPerShownRowInReadingOr
     }
 }
 
-TEST_F(WindowAccessibleTest, RolesNamesAndValuesSayWhatEachControlIsAndShows) {
+TEST_F(WindowAccessible, RolesNamesAndValuesSayWhatEachControlIsAndShows) {
     QAccessibleInterface* button = child("1. Place Bets");
     EXPECT_EQ(button->role(), QAccessible::PushButton);
     ASSERT_NE(button->actionInterface(), nullptr);
@@ -165,7 +165,7 @@ TEST_F(WindowAccessibleTest, RolesNamesAndValuesSayWhatEachControlIsAndShows) {
     EXPECT_EQ(portrait->text(QAccessible::Name), QStringLiteral("Lane 3 portrait, Whisker"));
 }
 
-TEST_F(WindowAccessibleTest, APressGoesTheWayOfAClickAndStatesFollowTheButton) {
+TEST_F(WindowAccessible, APressGoesTheWayOfAClickAndStatesFollowTheButton) {
     int clicks = 0;
     Control& press = form.get<Control>("press");
     press.onClick = [&] { ++clicks; };
@@ -194,7 +194,7 @@ TEST_F(WindowAccessibleTest, APressGoesTheWayOfAClickAndStatesFollowTheButton) {
     EXPECT_EQ(clicks, 1) << "nor does a hidden one, which no click could reach";
 }
 
-TEST_F(WindowAccessibleTest, ExtentsAreTheControlsBoxOnTheScreen) {
+TEST_F(WindowAccessible, ExtentsAreTheControlsBoxOnTheScreen) {
     form.move(100, 40);
     const QPoint origin = form.mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(child("1. Place Bets")->rect(), QRect(origin + QPoint(20, 10), QSize(40, 20)))
@@ -204,7 +204,7 @@ TEST_F(WindowAccessibleTest, ExtentsAreTheControlsBoxOnTheScreen) {
     EXPECT_EQ(window()->childAt(origin.x() + 5, origin.y() + 5), nullptr);
 }
 
-TEST_F(WindowAccessibleTest, ChangesAreToldOnlyWhileAScreenReaderListens) {
+TEST_F(WindowAccessible, ChangesAreToldOnlyWhileAScreenReaderListens) {
     QAccessibleInterface* purse = child("Player 1 purse");
     QAccessibleInterface* button = child("1. Place Bets");
     ASSERT_NE(child("Lane 3 portrait"), nullptr);
@@ -248,7 +248,7 @@ TEST_F(WindowAccessibleTest, ChangesAreToldOnlyWhileAScreenReaderListens) {
     EXPECT_FALSE(button->state().disabled);
 }
 
-TEST_F(WindowAccessibleTest, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat) {
+TEST_F(WindowAccessible, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat) {
     const Listener listener;
     label("name3").setText(QStringLiteral("Whisker"));
     label("winner").setText(QStringLiteral("3"));
@@ -278,7 +278,7 @@ TEST_F(WindowAccessibleTest, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRa
 
 // Where controls overlap, a screen reader's pointer finds the one drawn on
 // top, whichever of the two the reading table lists first.
-TEST(ReadingTable, ThePointerFindsTheTopmostOfOverlappingControls) {
+TEST_F(WindowAccessible, ThePointerFindsTheTopmostOfOverlappingControls) {
     // clang-format off
     constexpr std::array<ControlSpec, 2> layout{{
         {.depth = 1, .name = "over",  .kind = Kind::Label, .left = 600, .top = 600, .width = 600, .height = 300, .text = "O"},
@@ -289,12 +289,11 @@ TEST(ReadingTable, ThePointerFindsTheTopmostOfOverlappingControls) {
     }};
     constexpr std::array<AccessSpec, 2> underFirst{{overFirst[1], overFirst[0]}};
     // clang-format on
-    VirtualTime time;
     for (std::span<const AccessSpec> reading : {std::span(overFirst), std::span(underFirst)}) {
-        Form form(test::readingWindow("T", reading), layout, {}, time,
-                  [](std::string_view) { return nullptr; });
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
-        const QPoint origin = form.mapToGlobal(QPoint(0, 0));
+        Form overlapping(test::readingWindow("T", reading), layout, {}, time,
+                         [](std::string_view) { return nullptr; });
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&overlapping);
+        const QPoint origin = overlapping.mapToGlobal(QPoint(0, 0));
         // The row's own name, before the text that a text's name goes on with.
         const auto nameAt = [&](int x, int y) {
             QAccessibleInterface* found = window->childAt(origin.x() + x, origin.y() + y);
@@ -304,12 +303,12 @@ TEST(ReadingTable, ThePointerFindsTheTopmostOfOverlappingControls) {
             reading.front().name == std::string_view("Over") ? "over first" : "under first";
         EXPECT_EQ(nameAt(50, 45), QStringLiteral("Over")) << order;
         EXPECT_EQ(nameAt(25, 25), QStringLiteral("Under")) << order;
-        form.get<Control>("over").setVisible(false);
+        overlapping.get<Control>("over").setVisible(false);
         EXPECT_EQ(nameAt(50, 45), QStringLiteral("Under")) << order << ", the top one hidden";
     }
 }
 
-TEST(ReadingTable, RefusesARowThatNamesNoControlOrAButtonThatCannotTakeClicks) {
+TEST(ReadingOrder, RefusesARowThatNamesNoControlOrAButtonThatCannotTakeClicks) {
     constexpr std::array<ControlSpec, 1> layout{{
         {.depth = 1, .name = "band", .kind = Kind::Shape, .width = 300, .height = 300},
     }};

@@ -9,7 +9,7 @@
 namespace wdx {
 namespace {
 
-class VirtualTimeTest : public ::testing::Test {
+class VirtualTime : public ::testing::Test {
 protected:
     Timer& add(const std::string& name, int period, bool enabled) {
         timers.push_back(std::make_unique<Timer>(time, name, period, enabled));
@@ -18,12 +18,12 @@ protected:
         return timer;
     }
 
-    VirtualTime time;
+    wdx::VirtualTime time;
     std::vector<std::unique_ptr<Timer>> timers;
     std::vector<std::string> log;
 };
 
-TEST_F(VirtualTimeTest, DeliversTicksInDueOrderAndTiesInCreationOrder) {
+TEST_F(VirtualTime, DeliversTicksInDueOrderAndTiesInCreationOrder) {
     add("slow", 200, true);
     add("fast", 150, true);
     add("same", 200, true);
@@ -32,7 +32,7 @@ TEST_F(VirtualTimeTest, DeliversTicksInDueOrderAndTiesInCreationOrder) {
                                              "same@400"}));
 }
 
-TEST_F(VirtualTimeTest, TimeMovesOnlyWhenAdvanced) {
+TEST_F(VirtualTime, TimeMovesOnlyWhenAdvanced) {
     add("tick", 1, true);
     EXPECT_TRUE(log.empty());
     time.advance(5);
@@ -41,7 +41,7 @@ TEST_F(VirtualTimeTest, TimeMovesOnlyWhenAdvanced) {
     EXPECT_DOUBLE_EQ(time.secondsSinceMidnight(), 12 * 3600.0 + 0.005);
 }
 
-TEST_F(VirtualTimeTest, EnablingStartsAFreshPeriodAndDisablingStopsTicks) {
+TEST_F(VirtualTime, EnablingStartsAFreshPeriodAndDisablingStopsTicks) {
     Timer& timer = add("t", 200, false);
     time.advance(150);
     timer.setEnabled(true);
@@ -57,7 +57,7 @@ TEST_F(VirtualTimeTest, EnablingStartsAFreshPeriodAndDisablingStopsTicks) {
     EXPECT_EQ(log.size(), 2u);
 }
 
-TEST_F(VirtualTimeTest, ATickCanStopATimerDueAtTheSameMoment) {
+TEST_F(VirtualTime, ATickCanStopATimerDueAtTheSameMoment) {
     Timer& first = add("first", 100, true);
     Timer& second = add("second", 100, true);
     first.onTick = [&] { second.setEnabled(false); };
@@ -66,7 +66,7 @@ TEST_F(VirtualTimeTest, ATickCanStopATimerDueAtTheSameMoment) {
     EXPECT_EQ(time.armedTimers(), 1);
 }
 
-TEST_F(VirtualTimeTest, DestroyedTimersLeaveNothingArmed) {
+TEST_F(VirtualTime, DestroyedTimersLeaveNothingArmed) {
     add("a", 22, true);
     add("b", 300, true);
     EXPECT_EQ(time.armedTimers(), 2);

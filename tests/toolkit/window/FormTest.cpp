@@ -31,9 +31,9 @@ constexpr std::array<ControlSpec, 6> kLayout{{
 }};
 // clang-format on
 
-class FormTest : public ::testing::Test {
+class Form : public ::testing::Test {
 protected:
-    FormTest() {
+    Form() {
         button().onClick = [this] { ++buttonClicks; };
         caption().onClick = [this] { ++captionClicks; };
         secret().onClick = [this] { ++secretClicks; };
@@ -45,17 +45,18 @@ protected:
 
     Artwork square{QSize(20, 10), [](QPainter& p) { p.fillRect(0, 0, 20, 10, Qt::red); }};
     VirtualTime time;
-    Form form{{"Test", 3000, 3000, kWindowColour, Form::Border::FixedSingle, Form::Placement::SystemDefault},
-              kLayout,
-              {},
-              time,
-              [this](std::string_view) { return &square; }};
+    wdx::Form form{{"Test", 3000, 3000, kWindowColour, wdx::Form::Border::FixedSingle,
+                    wdx::Form::Placement::SystemDefault},
+                   kLayout,
+                   {},
+                   time,
+                   [this](std::string_view) { return &square; }};
     int buttonClicks = 0;
     int captionClicks = 0;
     int secretClicks = 0;
 };
 
-TEST_F(FormTest, AClickGoesToTheTopmostShownControlOnly) {
+TEST_F(Form, AClickGoesToTheTopmostShownControlOnly) {
     form.clickAt({12, 12}); // the caption covers the button here
     EXPECT_EQ(captionClicks, 1);
     EXPECT_EQ(buttonClicks, 0);
@@ -70,7 +71,7 @@ TEST_F(FormTest, AClickGoesToTheTopmostShownControlOnly) {
     EXPECT_EQ(buttonClicks, 1);
 }
 
-TEST_F(FormTest, ADisabledControlIgnoresClicksAndDoesNotPassThemOn) {
+TEST_F(Form, ADisabledControlIgnoresClicksAndDoesNotPassThemOn) {
     caption().setEnabled(false);
     form.clickAt({12, 12});
     form.doubleClickAt({12, 12});
@@ -78,13 +79,13 @@ TEST_F(FormTest, ADisabledControlIgnoresClicksAndDoesNotPassThemOn) {
     EXPECT_EQ(buttonClicks, 0);
 }
 
-TEST_F(FormTest, ShapesAndLinesLetClicksThroughToWhatLiesUnder) {
+TEST_F(Form, ShapesAndLinesLetClicksThroughToWhatLiesUnder) {
     EXPECT_EQ(form.controlAt({5, 100}), nullptr);
     EXPECT_EQ(form.controlAt({50, 160}), nullptr);
     EXPECT_EQ(form.controlAt({5, 5}), &button());
 }
 
-TEST_F(FormTest, ADoubleClickWithoutItsOwnHandlerCountsAsAClick) {
+TEST_F(Form, ADoubleClickWithoutItsOwnHandlerCountsAsAClick) {
     int doubles = 0;
     form.doubleClickAt({12, 12});
     EXPECT_EQ(captionClicks, 1);
@@ -94,7 +95,7 @@ TEST_F(FormTest, ADoubleClickWithoutItsOwnHandlerCountsAsAClick) {
     EXPECT_EQ(captionClicks, 1);
 }
 
-TEST_F(FormTest, WritingATextRunsTheChangeHandlerInsideTheWrite) {
+TEST_F(Form, WritingATextRunsTheChangeHandlerInsideTheWrite) {
     QString seen;
     caption().onChange = [&] { seen = caption().text(); };
     caption().setText(QStringLiteral("new"));
@@ -104,7 +105,7 @@ TEST_F(FormTest, WritingATextRunsTheChangeHandlerInsideTheWrite) {
     EXPECT_EQ(seen, QStringLiteral("new")) << "every write runs the handler, also of the same text";
 }
 
-TEST_F(FormTest, APictureTakesItsPicturesSizePlusItsBorder) {
+TEST_F(Form, APictureTakesItsPicturesSizePlusItsBorder) {
     EXPECT_EQ(button().width(), 20 * 15);
     EXPECT_EQ(button().height(), 10 * 15);
     const Picture& framed = form.get<Picture>("framed");
@@ -113,7 +114,7 @@ TEST_F(FormTest, APictureTakesItsPicturesSizePlusItsBorder) {
     EXPECT_TRUE(framed.holds(square));
 }
 
-TEST_F(FormTest, DrawsInStackingOrderWithBordersAndLinesWhereTheLayoutPutsThem) {
+TEST_F(Form, DrawsInStackingOrderWithBordersAndLinesWhereTheLayoutPutsThem) {
     const QImage image = form.render();
     EXPECT_EQ(image.pixelColor(15, 3), QColor(Qt::red)) << "the button's picture";
     EXPECT_EQ(image.pixelColor(100, 0), QColor(Qt::black)) << "the framed picture's border";
@@ -130,7 +131,7 @@ TEST_F(FormTest, DrawsInStackingOrderWithBordersAndLinesWhereTheLayoutPutsThem) 
     EXPECT_EQ(image.pixelColor(50, 162), QColor(Qt::white));
 }
 
-TEST_F(FormTest, StaysSharpAtDevicePixelRatioTwo) {
+TEST_F(Form, StaysSharpAtDevicePixelRatioTwo) {
     const QImage image = form.render(2.0);
     EXPECT_EQ(image.size(), QSize(400, 400));
     EXPECT_EQ(image.pixelColor(80, 153), QColor(Qt::white));
@@ -140,22 +141,21 @@ TEST_F(FormTest, StaysSharpAtDevicePixelRatioTwo) {
 
 // The pictures drawn for a zoomed window go when it does, once no other window
 // draws at its ratio.
-TEST(FormPictures, AWindowThatGoesLetsGoOfThePicturesDrawnAtItsRatio) {
+TEST_F(Form, AWindowThatGoesLetsGoOfThePicturesDrawnAtItsRatio) {
     int drawings = 0;
     const Artwork counted(QSize(20, 10), [&](QPainter& p) {
         ++drawings;
         p.fillRect(0, 0, 20, 10, Qt::red);
     });
-    VirtualTime time;
     const auto shownWindow = [&](int zoomStep) {
-        auto form = std::make_unique<Form>(
-            Form::WindowSpec{"T", 3000, 3000, kWindowColour, Form::Border::FixedSingle,
-                             Form::Placement::SystemDefault},
+        auto window = std::make_unique<wdx::Form>(
+            wdx::Form::WindowSpec{"T", 3000, 3000, kWindowColour, wdx::Form::Border::FixedSingle,
+                                  wdx::Form::Placement::SystemDefault},
             kLayout, std::span<const TimerSpec>(), time, [&](std::string_view) { return &counted; });
-        form->setZoomStep(zoomStep);
-        form->show();
+        window->setZoomStep(zoomStep);
+        window->show();
         QCoreApplication::processEvents();
-        return form;
+        return window;
     };
     const auto staying = shownWindow(0);
     auto zoomed = shownWindow(1);
