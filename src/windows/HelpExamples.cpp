@@ -1,9 +1,9 @@
 #include "windows/HelpExamples.h"
 
 #include "pictures/PictureStore.h"
+#include "table/Reseed.h"
 #include "toolkit/time/Random.h"
-#include "toolkit/time/Services.h"
-#include "windows/HelpForm.h"
+#include "windows/HelpWindow.h"
 
 #include <array>
 #include <string_view>
@@ -23,8 +23,8 @@ const Artwork& drawnPicture(Random& random, const std::array<std::string_view, N
 
 } // namespace
 
-void Timer1_Timer(HelpForm& help, Services& services) {
-    services.reseedFromClock();
+void help::Timer1_Timer(HelpWindow& help, Services& services) {
+    reseedFromClock(services);
     const Artwork& chip = drawnPicture(services.random, kExampleChips);
     const Artwork& pick = drawnPicture(services.random, kExamplePicks);
     help.buck.setPicture(&chip);

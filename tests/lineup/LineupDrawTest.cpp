@@ -3,7 +3,7 @@
 #include "lineup/Rosters.h"
 #include "pictures/PictureStore.h"
 #include "support/GameFixture.h"
-#include "toolkit/controls/NumberText.h"
+#include "table/NumberText.h"
 
 #include <array>
 #include <cmath>
@@ -18,7 +18,7 @@ QString text(std::string_view utf8) {
 
 // The draw number of the rat a lane shows, found by its name; names are unique
 // within a lane. 0 when the name is none of the lane's.
-int shownNumber(MainForm& main, int lane) {
+int shownNumber(MainWindow& main, int lane) {
     for (int number = 1; number <= rosterSize(lane); ++number)
         if (text(rosterEntry(lane, number).name) == main.name(lane).text())
             return number;
@@ -47,7 +47,7 @@ TEST_F(LineupDraw, PressShowsTheLineupAndLightsTheBetting) {
     EXPECT_TRUE(main().command1.holds(storedPicture("command1b")));
     EXPECT_TRUE(main().command2.enabled());
     EXPECT_TRUE(main().command2.holds(storedPicture("command2")));
-    expectBettingControls(Look::Lit);
+    expectBettingControls(Lighting::Lit);
     for (int lane = 1; lane <= kLanes; ++lane) {
         EXPECT_TRUE(main().rat(lane).visible());
         EXPECT_EQ(main().rat(lane).left(), 210) << "the runners stay where they stand";
@@ -76,7 +76,7 @@ TEST_F(LineupDraw, PressTakesOddsThenOneRatPerLaneFromTheGenerator) {
             numbers[lane - 1] = drawNumber(expected.next(), rosterSize(lane));
         }
 
-        Command1_Click(main());
+        main::Command1_Click(main());
 
         EXPECT_EQ(random.state(), expected.state()) << "press " << press;
         for (int lane = 1; lane <= kLanes; ++lane) {
@@ -91,7 +91,7 @@ TEST_F(LineupDraw, PressTakesOddsThenOneRatPerLaneFromTheGenerator) {
 }
 
 TEST_F(LineupDraw, RareRatsBringTheirOwnOddsWhateverWasDrawn) {
-    Command1_Click(main());
+    main::Command1_Click(main());
     for (int lane = 1; lane <= kLanes; ++lane)
         main().odds(lane).setText("7");
 
@@ -130,7 +130,7 @@ TEST_F(LineupDraw, DrawsAreUniformAndIndependentOverManyPresses) {
     std::array<int, kLanes - 1> sameAsNextLane{};
 
     for (int press = 0; press < kPresses; ++press) {
-        Command1_Click(main());
+        main::Command1_Click(main());
         std::array<int, kLanes> numbers{};
         for (int lane = 1; lane <= kLanes; ++lane) {
             const int number = shownNumber(main(), lane);

@@ -1,6 +1,6 @@
 #include "pictures/PictureStore.h"
 #include "support/GameFixture.h"
-#include "toolkit/controls/NumberText.h"
+#include "table/NumberText.h"
 
 #include <array>
 #include <cmath>

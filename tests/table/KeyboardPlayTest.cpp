@@ -1,8 +1,8 @@
 #include "support/GameFixture.h"
 #include "support/Keys.h"
 #include "table/MainLayout.h"
+#include "table/NumberText.h"
 #include "toolkit/access/FormAccess.h"
-#include "toolkit/controls/NumberText.h"
 
 #include <QKeySequence>
 #include <QMouseEvent>
@@ -39,7 +39,7 @@ TEST_F(KeyboardPlay, EveryControlThatTakesAClickIsAButtonOfTheReadingTable) {
 TEST_F(KeyboardPlay, AWholeRaceCanBePlayedWithTabSpaceAndReturnAlone) {
     pressWith("1. Place Bets", Qt::Key_Space);
     EXPECT_TRUE(main().command2.enabled());
-    expectBettingControls(Look::Lit);
+    expectBettingControls(Lighting::Lit);
     EXPECT_EQ(focusedName(form()), QStringLiteral("1. Place Bets"))
         << "the focus stays on the button the line-up dimmed, for a second quick key to land on";
 
@@ -53,7 +53,7 @@ TEST_F(KeyboardPlay, AWholeRaceCanBePlayedWithTabSpaceAndReturnAlone) {
     EXPECT_EQ(main().pick2.text(), QStringLiteral("4"));
 
     pressWith("2. Begin Race", Qt::Key_Return);
-    expectBettingControls(Look::Dim);
+    expectBettingControls(Lighting::Dim);
     EXPECT_EQ(focusedName(form()), QStringLiteral("2. Begin Race"))
         << "during the race the focus rests on the dim button, where no stray key opens a window or quits";
     runRace();

@@ -1,7 +1,7 @@
 #include "support/GameFixture.h"
 #include "support/Keys.h"
+#include "table/NumberText.h"
 #include "toolkit/access/FormAccess.h"
-#include "toolkit/controls/NumberText.h"
 
 #include <QAccessible>
 
