@@ -1,5 +1,4 @@
 #include "lineup/LineupDraw.h"
-#include "lineup/Draws.h"
 #include "lineup/Rosters.h"
 #include "pictures/PictureStore.h"
 #include "support/GameFixture.h"
@@ -7,6 +6,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace wdx::test {
@@ -61,29 +62,46 @@ TEST_F(LineupDraw, PressShowsTheLineupAndLightsTheBetting) {
 }
 
 // A press reseeds once, draws the four odds, then reseeds again before each
-// lane's rat: five reseeds and eight values, with the clock standing still.
+// lane's rat. The fixture's seed and clock give these three line-ups, a second
+// apart; Flash brings his own odds.
 TEST_F(LineupDraw, PressTakesOddsThenOneRatPerLaneFromTheGenerator) {
-    for (int press = 0; press < 3; ++press) {
-        Random expected = random;
-        const double clock = time.secondsSinceMidnight();
-        std::array<int, kLanes> odds{};
-        expected.reseed(clock);
-        for (int& laneOdds : odds)
-            laneOdds = oddsFor(expected.next());
-        std::array<int, kLanes> numbers{};
-        for (int lane = 1; lane <= kLanes; ++lane) {
-            expected.reseed(clock);
-            numbers[lane - 1] = drawNumber(expected.next(), rosterSize(lane));
-        }
-
+    struct Shown {
+        const char* name;
+        const char* picture;
+        const char* odds;
+    };
+    const struct {
+        std::array<Shown, kLanes> lanes;
+        std::uint64_t state;
+    } presses[] = {
+        {{{{"Cheeseyface", "r7a", "3"},
+           {"Flash", "astro1", "2"},
+           {"Titan", "m3a", "4"},
+           {"Angel", "r4a", "4"}}},
+         15960725727219244644ULL},
+        {{{{"Stinky", "r6a", "6"},
+           {"Ganesh", "ganesh1", "10"},
+           {"O.M.E.G.A.", "omega1a", "9"},
+           {"Head Buster", "r9a", "5"}}},
+         18115102203157467469ULL},
+        {{{{"Dirt Bike", "r1a", "6"},
+           {"Pukie", "r8a", "9"},
+           {"O.M.E.G.A.", "omega1a", "7"},
+           {"Psycho", "evil1", "9"}}},
+         17133811405025010899ULL},
+    };
+    int press = 0;
+    for (const auto& expected : presses) {
+        ++press;
         main::Command1_Click(main());
 
-        EXPECT_EQ(random.state(), expected.state()) << "press " << press;
+        EXPECT_EQ(random.state(), expected.state) << "press " << press;
         for (int lane = 1; lane <= kLanes; ++lane) {
-            const RosterEntry entry = rosterEntry(lane, numbers[lane - 1]);
-            EXPECT_EQ(main().name(lane).text(), text(entry.name));
-            EXPECT_TRUE(main().portrait(lane).holds(storedPicture(entry.picture)));
-            EXPECT_EQ(main().odds(lane).text(), numberText(entry.fixedOdds.value_or(odds[lane - 1])));
+            const Shown& shown = expected.lanes[static_cast<std::size_t>(lane - 1)];
+            SCOPED_TRACE("press " + std::to_string(press) + ", lane " + std::to_string(lane));
+            EXPECT_EQ(main().name(lane).text(), text(shown.name));
+            EXPECT_TRUE(main().portrait(lane).holds(storedPicture(shown.picture)));
+            EXPECT_EQ(main().odds(lane).text(), shown.odds);
         }
         advance(1000);
     }
