@@ -1,4 +1,4 @@
-#include "SideWindowFixture.h"
+#include "support/SideWindowFixture.h"
 
 #include "pictures/PictureStore.h"
 

@@ -1,7 +1,7 @@
 #include "support/Keys.h"
 #include "windows/HelpLayout.h"
 #include "windows/InfoLayout.h"
-#include "windows/SideWindowFixture.h"
+#include "support/SideWindowFixture.h"
 
 #include <QAccessible>
 
