@@ -18,8 +18,8 @@ void help::Form_Load(HelpWindow& help, MainWindow& main) {
     help.Image2.setPicture(main.window().get<Picture>("Image2").picture());
     help.Image1.setPicture(main.window().get<Picture>("Image6").picture());
     help.Image3.setPicture(main.window().get<Picture>("Image9").picture());
-    help.buck.setPicture(&storedPicture("buck1a"));
-    help.rat.setPicture(&storedPicture("pr1a"));
+    help.buck.setPicture(&storedPicture(kChipPictures[0].lit));
+    help.rat.setPicture(&storedPicture(kPickPictures[0].lit));
 }
 
 } // namespace wdx
