@@ -15,7 +15,8 @@
 namespace wdx {
 
 // The main window, `main`. The game keeps no variables of its own: its whole
-// state lives in these controls, and every handler reads and writes them here.
+// state lives in these controls, and the handlers read and write them here,
+// the numbers and names among them through table().
 class MainWindow {
 public:
     explicit MainWindow(Services& services);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/time/Clock.h"
+#include "toolkit/time/Random.h"
 #include "toolkit/time/Services.h"
 
 namespace wdx {
