@@ -6,8 +6,8 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
-#include <utility>
 
 namespace wdx {
 
@@ -22,19 +22,26 @@ struct StoredName {
 
 namespace stored {
 
+struct ButtonGroup {
+    PictureGroup group;
+    std::span<const ButtonPictures> buttons;
+};
+
+inline constexpr std::array<ButtonGroup, 3> kButtonGroups{{
+    {PictureGroup::BigButton, kBigButtonPictures},
+    {PictureGroup::Chip, kChipPictures},
+    {PictureGroup::PickButton, kPickPictures},
+}};
+
 // The big buttons, the stake chips and the pick buttons, each lit then dim.
 inline constexpr auto kButtonNames = [] {
-    constexpr std::array groups{std::pair{PictureGroup::BigButton, kBigButtonPictures.data()},
-                                std::pair{PictureGroup::Chip, kChipPictures.data()},
-                                std::pair{PictureGroup::PickButton, kPickPictures.data()}};
-    constexpr std::array sizes{kBigButtonPictures.size(), kChipPictures.size(), kPickPictures.size()};
-    std::array<StoredName, 2 * (sizes[0] + sizes[1] + sizes[2])> names{};
+    std::array<StoredName, 2 * (kBigButtonPictures.size() + kChipPictures.size() + kPickPictures.size())>
+        names{};
     std::size_t at = 0;
-    for (std::size_t group = 0; group < groups.size(); ++group) {
-        for (std::size_t i = 0; i < sizes[group]; ++i) {
-            const ButtonPictures& button = groups[group].second[i];
-            names[at++] = {button.lit, groups[group].first, button.text, Lighting::Lit};
-            names[at++] = {button.dim, groups[group].first, button.text, Lighting::Dim};
+    for (const ButtonGroup& group : kButtonGroups) {
+        for (const ButtonPictures& button : group.buttons) {
+            names[at++] = {button.lit, group.group, button.text, Lighting::Lit};
+            names[at++] = {button.dim, group.group, button.text, Lighting::Dim};
         }
     }
     return names;
