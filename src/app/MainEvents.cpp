@@ -15,9 +15,21 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 namespace wdx {
 namespace {
+
+// The events of the main window that the game answers.
+enum class Event { Load, Unload, Click, Change, Tick };
+
+// One event of one control, and the handler that answers it. The window itself
+// is named `main`.
+struct EventHandler {
+    std::string_view control;
+    Event event;
+    void (*handler)(Game&);
+};
 
 // p1b1_Click to p2b100_Click and p1r1_Click to p2r4_Click: one handler for
 // each kind, told the player and the amount or lane by the control's name.
@@ -34,6 +46,8 @@ void settleClick(Game& game) {
     game.main().window().access()->announce(settlementNews(game.main(), bets));
 }
 
+// Every event of the main window that the game handles, and its handler: the
+// one place to find who answers a click, a change or a tick.
 // clang-format off
 constexpr std::array<EventHandler, 36> kMainEvents{{
     {"main",      Event::Load,   [](Game& g) { main::Form_Load(g.main()); }},
@@ -80,8 +94,6 @@ std::function<void()> bound(const EventHandler& row, Game& game) {
 }
 
 } // namespace
-
-std::span<const EventHandler> mainEvents() { return kMainEvents; }
 
 void attachMainEvents(Game& game) {
     Form& window = game.main().window();
