@@ -4,7 +4,6 @@
 #include "pictures/StoredNames.h"
 #include "pictures/WindowPictures.h"
 #include "table/MainWindow.h"
-#include "table/NumberText.h"
 
 namespace wdx {
 
@@ -22,7 +21,7 @@ void drawPicturesAhead(qreal devicePixelRatio) {
 // its digits only when one is first drawn, which is at the first race's finish.
 void drawTextsAhead(const MainWindow& main, qreal devicePixelRatio) {
     for (int lane = 1; lane <= kLanes; ++lane)
-        main.winner.drawAhead(numberText(lane), devicePixelRatio);
+        main.winner.drawAhead(Table::laneText(lane), devicePixelRatio);
 }
 
 } // namespace wdx

@@ -14,7 +14,7 @@ const QString kSittingOut = QStringLiteral("0");
 // The lane whose number a text is, exactly as the game writes it.
 std::optional<int> laneIn(const QString& text) {
     for (int lane = 1; lane <= kLanes; ++lane)
-        if (text == numberText(lane))
+        if (text == Table::laneText(lane))
             return lane;
     return std::nullopt;
 }
@@ -39,7 +39,7 @@ void Table::clearStake(int player) { m_main.bet(player).setText(QString()); }
 
 std::optional<int> Table::pick(int player) const { return laneIn(m_main.pick(player).text()); }
 bool Table::hasPick(int player) const { return !m_main.pick(player).text().isEmpty(); }
-void Table::setPick(int player, int lane) { m_main.pick(player).setText(numberText(lane)); }
+void Table::setPick(int player, int lane) { m_main.pick(player).setText(laneText(lane)); }
 void Table::setNoPick(int player) { m_main.pick(player).setText(kNoPick); }
 void Table::clearPick(int player) { m_main.pick(player).setText(QString()); }
 
@@ -61,8 +61,10 @@ void Table::setRatName(int lane, std::string_view utf8Name) {
 }
 void Table::clearRatName(int lane) { m_main.name(lane).setText(QString()); }
 
+QString Table::laneText(int lane) { return numberText(lane); }
+
 std::optional<int> Table::winner() const { return laneIn(m_main.winner.text()); }
-void Table::setWinner(int lane) { m_main.winner.setText(numberText(lane)); }
+void Table::setWinner(int lane) { m_main.winner.setText(laneText(lane)); }
 void Table::clearWinner() { m_main.winner.setText(QString()); }
 
 std::optional<double> Table::raceNumber() const { return readNumber(m_main.racenum.text()); }

@@ -56,6 +56,9 @@ public:
     void setRatName(int lane, std::string_view utf8Name);
     void clearRatName(int lane);
 
+    // The text that a pick or the winner shows for a lane.
+    static QString laneText(int lane);
+
     std::optional<int> winner() const;
     // Writing the winner runs the label's change handler at once.
     void setWinner(int lane);
