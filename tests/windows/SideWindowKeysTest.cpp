@@ -1,7 +1,7 @@
 #include "support/Keys.h"
+#include "support/SideWindowFixture.h"
 #include "windows/HelpLayout.h"
 #include "windows/InfoLayout.h"
-#include "support/SideWindowFixture.h"
 
 #include <QAccessible>
 
