@@ -1,5 +1,7 @@
 #pragma once
 
+#include "table/Counts.h"
+#include "table/Table.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/Picture.h"
 #include "toolkit/controls/Shape.h"
@@ -12,20 +14,18 @@
 
 namespace wdx {
 
-inline constexpr int kLanes = 4;
-inline constexpr int kPlayers = 2;
-
-// The stake chips of a player, in the order of their amounts.
-inline constexpr std::array<int, 5> kChipAmounts{1, 5, 10, 50, 100};
-
 // The main window, `main`. The game keeps no variables of its own: its whole
-// state lives in these controls, and every handler reads and writes them here.
-class MainForm {
+// state lives in these controls, and the handlers read and write them here,
+// the numbers and names among them through table().
+class MainWindow {
 public:
-    explicit MainForm(Services& services);
+    explicit MainWindow(Services& services);
 
     Form& window() { return *m_window; }
     Services& services() { return m_services; }
+    // The table's state as numbers and names, and the big buttons' lighting.
+    Table& table() { return m_table; }
+    const Table& table() const { return m_table; }
 
 private:
     Services& m_services;
@@ -109,6 +109,7 @@ private:
     std::array<Label*, kPlayers> m_picks;
     std::array<std::array<Picture*, kLanes>, kPlayers> m_pickButtons;
     std::array<std::array<Picture*, kChipAmounts.size()>, kPlayers> m_chips;
+    Table m_table{*this};
 };
 
 } // namespace wdx

@@ -13,11 +13,11 @@ class SideWindowFixture : public GameFixture {
 protected:
     SideWindows& sides() { return game.sideWindows(); }
 
-    InfoForm& openInfo() {
+    AboutWindow& openInfo() {
         click(main().Label23);
         return *sides().info();
     }
-    HelpForm& openHelp() {
+    HelpWindow& openHelp() {
         click(main().Label24);
         return *sides().help();
     }

@@ -15,9 +15,9 @@ namespace wdx {
 class Scheduler;
 
 // The about window, `info`, with the controls its handlers use by name.
-class InfoForm {
+class AboutWindow {
 public:
-    explicit InfoForm(Scheduler& scheduler);
+    explicit AboutWindow(Scheduler& scheduler);
 
     Form& window() { return *m_window; }
 

@@ -1,7 +1,7 @@
 // Every question a screen reader can ask, asked of every accessible of the
 // three windows at each turn of a game: the answers lie inside their texts and
 // boxes, and none hangs the game.
-#include "SideWindowFixture.h"
+#include "support/SideWindowFixture.h"
 
 #include "support/ScreenReaderProbe.h"
 

@@ -1,11 +1,11 @@
-#include "windows/InfoForm.h"
+#include "windows/AboutWindow.h"
 
 #include "pictures/WindowPictures.h"
 #include "windows/InfoLayout.h"
 
 namespace wdx {
 
-InfoForm::InfoForm(Scheduler& scheduler)
+AboutWindow::AboutWindow(Scheduler& scheduler)
     : m_window(std::make_unique<Form>(kInfoWindow, infoLayout(), infoTimers(), scheduler, findWindowPicture)),
       Label3(m_window->get<Label>("Label3")), Label11(m_window->get<Label>("Label11")),
       Line1(m_window->get<Line>("Line1")), Shape1(m_window->get<Shape>("Shape1")),

@@ -1,4 +1,4 @@
-#include "table/MainForm.h"
+#include "table/MainWindow.h"
 
 #include "pictures/PictureStore.h"
 #include "pictures/WindowPictures.h"
@@ -21,7 +21,7 @@ std::string numbered(const char* stem, int number) { return stem + std::to_strin
 
 } // namespace
 
-MainForm::MainForm(Services& services)
+MainWindow::MainWindow(Services& services)
     : m_services(services), m_window(std::make_unique<Form>(kMainWindow, mainLayout(), mainTimers(),
                                                             services.scheduler, mainWindowPicture)),
       cash1(m_window->get<Label>("cash1")), cash2(m_window->get<Label>("cash2")),
@@ -59,20 +59,20 @@ MainForm::MainForm(Services& services)
     }
 }
 
-template <class T, std::size_t N> T& MainForm::at(const std::array<T*, N>& items, int number) {
+template <class T, std::size_t N> T& MainWindow::at(const std::array<T*, N>& items, int number) {
     if (number < 1 || number > static_cast<int>(N))
         throw std::out_of_range("no such lane or player: " + std::to_string(number));
     return *items[static_cast<std::size_t>(number - 1)];
 }
 
-Picture& MainForm::portrait(int lane) const { return at(m_portraits, lane); }
-Picture& MainForm::rat(int lane) const { return at(m_rats, lane); }
-Label& MainForm::odds(int lane) const { return at(m_odds, lane); }
-Label& MainForm::name(int lane) const { return at(m_names, lane); }
-Timer& MainForm::race(int lane) const { return at(m_races, lane); }
-Label& MainForm::cash(int player) const { return at(m_cash, player); }
-Label& MainForm::bet(int player) const { return at(m_bets, player); }
-Label& MainForm::pick(int player) const { return at(m_picks, player); }
+Picture& MainWindow::portrait(int lane) const { return at(m_portraits, lane); }
+Picture& MainWindow::rat(int lane) const { return at(m_rats, lane); }
+Label& MainWindow::odds(int lane) const { return at(m_odds, lane); }
+Label& MainWindow::name(int lane) const { return at(m_names, lane); }
+Timer& MainWindow::race(int lane) const { return at(m_races, lane); }
+Label& MainWindow::cash(int player) const { return at(m_cash, player); }
+Label& MainWindow::bet(int player) const { return at(m_bets, player); }
+Label& MainWindow::pick(int player) const { return at(m_picks, player); }
 namespace {
 
 void checkPlayer(int player) {
@@ -82,12 +82,12 @@ void checkPlayer(int player) {
 
 } // namespace
 
-Picture& MainForm::pickButton(int player, int lane) const {
+Picture& MainWindow::pickButton(int player, int lane) const {
     checkPlayer(player);
     return at(m_pickButtons[static_cast<std::size_t>(player - 1)], lane);
 }
 
-Picture& MainForm::chip(int player, int amount) const {
+Picture& MainWindow::chip(int player, int amount) const {
     checkPlayer(player);
     const auto found = std::find(kChipAmounts.begin(), kChipAmounts.end(), amount);
     if (found == kChipAmounts.end())

@@ -13,9 +13,9 @@ namespace wdx {
 class Scheduler;
 
 // The help window, `help`, with the controls its handlers use by name.
-class HelpForm {
+class HelpWindow {
 public:
-    explicit HelpForm(Scheduler& scheduler);
+    explicit HelpWindow(Scheduler& scheduler);
 
     Form& window() { return *m_window; }
 

@@ -1,4 +1,4 @@
-#include "SideWindowFixture.h"
+#include "support/SideWindowFixture.h"
 
 #include "pictures/PictureStore.h"
 
@@ -10,7 +10,7 @@ protected:
     bool gShown() { return main().Label15.visible() && main().Label15.enabled(); }
 
     void revealG() {
-        InfoForm& info = openInfo();
+        AboutWindow& info = openInfo();
         doubleClickAt(info.window(), info.Label3.box().center());
     }
 
@@ -33,7 +33,7 @@ protected:
 // The hot spot is an empty label: it counts over its whole box, but only for a
 // double-click, and nothing else around it reveals "G".
 TEST_F(HiddenRedraw, OnlyADoubleClickInsideTheHotSpotRevealsG) {
-    InfoForm& info = openInfo();
+    AboutWindow& info = openInfo();
     const QRectF spot = info.Label3.box();
     const QPointF inside[] = {
         spot.center(), spot.topLeft() + QPointF(0.5, 0.5), spot.bottomRight() - QPointF(0.5, 0.5),

@@ -1,4 +1,4 @@
-#include "toolkit/controls/NumberText.h"
+#include "table/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,8 @@ TEST(NumberText, ReadsWholeNumberTextsAndRefusesEverythingElse) {
     EXPECT_EQ(readNumber(QStringLiteral("200")), 200.0);
     EXPECT_EQ(readNumber(QStringLiteral("-35")), -35.0);
     EXPECT_EQ(readNumber(QStringLiteral("1000000000000000")), 1e15);
-    // Short texts are read digit by digit, longer or padded ones in full: both
-    // readings meet at the edge between them.
+    // Up to 15 digits a double holds exactly; past them the nearest double is
+    // read, and padding or leading zeros change nothing.
     EXPECT_EQ(readNumber(QStringLiteral("999999999999999")), 999999999999999.0);
     EXPECT_EQ(readNumber(QStringLiteral("9007199254740993")), 9007199254740992.0);
     EXPECT_EQ(readNumber(QStringLiteral("0042")), 42.0);

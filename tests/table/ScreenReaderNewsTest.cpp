@@ -1,7 +1,7 @@
 #include "support/GameFixture.h"
 #include "support/Keys.h"
+#include "table/NumberText.h"
 #include "toolkit/access/KeyboardAndReader.h"
-#include "toolkit/controls/NumberText.h"
 
 #include <QAccessible>
 
@@ -17,9 +17,9 @@ std::vector<QString> g_news;
 
 // What a screen reader hears of a press: the notifications that join the
 // window, the winner's among them.
-class PressNews : public GameFixture {
+class ScreenReaderNews : public GameFixture {
 protected:
-    PressNews() {
+    ScreenReaderNews() {
         g_news.clear();
         setAccessListener([](QAccessibleEvent& event) {
             QAccessibleInterface* iface = event.accessibleInterface();
@@ -28,7 +28,7 @@ protected:
                 g_news.push_back(iface->text(QAccessible::Name));
         });
     }
-    ~PressNews() override { setAccessListener(nullptr); }
+    ~ScreenReaderNews() override { setAccessListener(nullptr); }
 
     // The news of one step alone.
     std::vector<QString> newsOf(const std::function<void()>& step) {
@@ -51,7 +51,7 @@ using News = std::vector<QString>;
 
 // Each press is confirmed with what the table shows once it is over, and a
 // press that changed nothing stays as silent as the table stays still.
-TEST_F(PressNews, EveryPressThatChangesTheTableSaysWhatItShowsAndNoOtherDoes) {
+TEST_F(ScreenReaderNews, EveryPressThatChangesTheTableSaysWhatItShowsAndNoOtherDoes) {
     const News lineUp = newsOf([this] { click(main().command1); });
     EXPECT_EQ(lineUp, News{QStringLiteral("Race 1 line-up: ") + lane(1) + "; " + lane(2) + "; " + lane(3) +
                            "; " + lane(4)});
@@ -93,7 +93,7 @@ TEST_F(PressNews, EveryPressThatChangesTheTableSaysWhatItShowsAndNoOtherDoes) {
 
 // "3. Next Race" tells each player's result and purse: a winning pick's pay,
 // a lost stake, or no bet at all.
-TEST_F(PressNews, TheSettlementTellsEachPlayersResultAndPurse) {
+TEST_F(ScreenReaderNews, TheSettlementTellsEachPlayersResultAndPurse) {
     click(main().command1);
     click(main().chip(1, 10));
     click(main().pickButton(1, 2));
@@ -106,6 +106,24 @@ TEST_F(PressNews, TheSettlementTellsEachPlayersResultAndPurse) {
                     : QStringLiteral("Player 1 loses $10, purse $190");
     EXPECT_EQ(newsOf([this] { click(main().command3); }),
               News{player1 + QStringLiteral("; Player 2 had no bet, purse $200")});
+}
+
+std::vector<QString> g_alerts;
+
+TEST_F(ScreenReaderNews, TheWinnersDeclarationIsAnnouncedWithTheLaneAndTheRat) {
+    g_alerts.clear();
+    setAccessListener([](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::Alert)
+            g_alerts.push_back(event.accessibleInterface()->text(QAccessible::Description));
+    });
+    click(main().command1);
+    click(main().command2);
+    runRace();
+    setAccessListener(nullptr);
+    ASSERT_FALSE(g_alerts.empty());
+    const int winner = static_cast<int>(*readNumber(main().winner.text()));
+    EXPECT_EQ(g_alerts.back(),
+              QStringLiteral("Winner: lane %1, %2").arg(winner).arg(main().name(winner).text()));
 }
 
 } // namespace

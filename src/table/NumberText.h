@@ -7,7 +7,8 @@
 namespace wdx {
 
 // The game keeps its numbers as the decimal texts of whole numbers. These two
-// helpers are the only place where such texts are read or written.
+// helpers read and write such texts; the table's face (table/Table.h) is their
+// only user in the game.
 
 // The number a whole-number text reads as, or nothing for a text that is not one
 // (an empty text among them).

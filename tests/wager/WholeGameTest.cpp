@@ -1,7 +1,7 @@
 #include "pictures/PictureStore.h"
 #include "support/GameFixture.h"
 #include "support/MarkerTops.h"
-#include "toolkit/controls/NumberText.h"
+#include "table/NumberText.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "windows/HelpForm.h"
+#include "windows/HelpWindow.h"
 
 #include "pictures/PictureStore.h"
 #include "windows/HelpLayout.h"
 
 namespace wdx {
 
-HelpForm::HelpForm(Scheduler& scheduler)
+HelpWindow::HelpWindow(Scheduler& scheduler)
     : m_window(std::make_unique<Form>(kHelpWindow, helpLayout(), helpTimers(), scheduler, findStoredPicture)),
       Label11(m_window->get<Label>("Label11")), Shape2(m_window->get<Shape>("Shape2")),
       button1(m_window->get<Picture>("button1")), button2(m_window->get<Picture>("button2")),
