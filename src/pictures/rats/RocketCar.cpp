@@ -44,8 +44,8 @@ struct Puff {
     int alpha;
 };
 constexpr std::array<std::array<Puff, 2>, 2> kPuffs{{
-    {{{{4.2, 23.8}, 1.6, 235}, {{4.2, 36.8}, 1.6, 235}}},
-    {{{{3.4, 22.4}, 2.0, 180}, {{3.4, 38.2}, 2.0, 180}}},
+    {{{{4.6, 23.6}, 1.8, 240}, {{4.6, 37.0}, 1.8, 240}}},
+    {{{{3.3, 22.4}, 2.1, 190}, {{3.3, 37.8}, 2.1, 190}}},
 }};
 
 // Lines of speed streaming past the car, the same in both frames: the car
