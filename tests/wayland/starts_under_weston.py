@@ -148,8 +148,11 @@ def check_ratio(game, ratio, scratch):
                 raise Failure(f"the window's buffers are at scale {window['scale']}, expected {ratio}")
             # The kiosk shell maximises and makes full screen a window that may
             # grow, even before its first buffer, and the table follows it: at
-            # a zoom step or the screen's size.
-            grown = {(SCREEN[0] * ratio, SCREEN[1] * ratio)} | {step_size(percent, ratio) for percent in ZOOM_STEPS}
+            # a zoom step or the screen's size. Qt 6.4 takes the headless
+            # output's pixels for its size in logical pixels, so at ratio 2 its
+            # full screen is twice the screen's size.
+            screens = {(SCREEN[0] * ratio * times, SCREEN[1] * ratio * times) for times in (1, ratio)}
+            grown = screens | {step_size(percent, ratio) for percent in ZOOM_STEPS}
             if not set(window["buffers"]) <= grown:
                 raise Failure(f"the window was shown with buffers {window['buffers']}, expected only {size}, "
                               f"other zoom steps or the screen's size")
