@@ -159,6 +159,14 @@ class XSession:
             number = self.start_server(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
                                         f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"], "Xvfb")
             self.env["DISPLAY"] = f":{number}"
+            # The server names its display once it listens; a client may yet
+            # find it unready a moment on a loaded machine, so the session
+            # waits until the display answers, while the server lives.
+            server = self.processes[0]
+            self.wait_for(lambda: server.poll() is not None or self.answers(), OPENBOX_WAIT,
+                          f"the display :{number} to answer")
+            if server.poll() is not None:
+                raise SessionError(f"Xvfb ended with status {server.returncode} after it named :{number}")
             self.openbox_log = open(os.path.join(self.scratch.name, "openbox.log"), "w+")
             openbox = self.spawn("openbox", *self.openbox_options(), output=self.openbox_log)
             # A loaded machine running several X sessions at once can take
@@ -192,6 +200,9 @@ class XSession:
         if self.openbox_log:
             self.openbox_log.close()
         self.scratch.cleanup()
+
+    def answers(self):
+        return subprocess.run(["xdpyinfo"], env=self.env, capture_output=True, timeout=30).returncode == 0
 
     def openbox_options(self):
         if not self.top_panel:
