@@ -156,12 +156,14 @@ class XSession:
     def __enter__(self):
         # A session that cannot start takes down what it had started.
         try:
-            number = self.start_server(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
+            # An X server resets when its last client leaves, and refuses the
+            # clients that come meanwhile: a check of the display that ends
+            # before openbox connects would leave openbox without a display.
+            number = self.start_server(["Xvfb", "-displayfd", "{fd}", "-noreset", "-screen", "0",
                                         f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"], "Xvfb")
             self.env["DISPLAY"] = f":{number}"
-            # The server names its display once it listens; a client may yet
-            # find it unready a moment on a loaded machine, so the session
-            # waits until the display answers, while the server lives.
+            # The server names its display once it listens; the session waits
+            # until the display answers, while the server lives.
             server = self.processes[0]
             self.wait_for(lambda: server.poll() is not None or self.answers(), OPENBOX_WAIT,
                           f"the display :{number} to answer")
