@@ -354,7 +354,7 @@ void drawBrownPatch(QPainter& painter, const RatLook&, const RatPose& pose) {
     const int width = devicePixels(10.2);
     const int height = devicePixels(9.2);
     const QRect patch(qRound(middle.x() - width / 2.0), qRound(middle.y() - height / 2.0), width, height);
-    const int thread = devicePixels(0.6);
+    const int thread = devicePixels(0.8);
     const int arm = devicePixels(1.1);
 
     painter.save();
