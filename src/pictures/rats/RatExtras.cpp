@@ -157,8 +157,8 @@ void drawMohawk(QPainter& painter, const RatLook&, const RatPose& pose) {
     drawInked(painter, headSpace(pose).map(crest), dye, QColor(54, 10, 84), 0.7);
 }
 
-// Spikes along the back, each leaning back like a horn: two over the rump
-// behind the saddle and two over the shoulders in front of it. Each is broad
+// Spikes along the back, each leaning back like a horn: three over the rump
+// behind the saddle and one over the shoulders between it and the ear. Each is broad
 // and filled with one bright orange, with a lighter tip, so that at 100 % it
 // is more orange than outline; and each stands clear of the saddle by a
 // stretch of the black armour, so that spikes and saddle do not run together
@@ -171,7 +171,7 @@ void drawBackSpikes(QPainter& painter, const RatLook&, const RatPose& pose) {
         qreal lean; // how far the tip leans back, in logical pixels
     };
     constexpr std::array<Spike, 4> kSpikes{
-        {{true, 212, 7.0, 2.2}, {true, 242, 8.6, 2.4}, {false, 282, 8.0, 1.6}, {false, 312, 6.6, 1.4}}};
+        {{true, 194, 5.8, 2.0}, {true, 220, 7.6, 2.2}, {true, 247, 8.6, 2.4}, {false, 276, 8.4, 1.6}}};
     constexpr qreal kHalfBase = 2.7;
     const QColor ink(150, 58, 0);
     for (const Spike& spike : kSpikes) {
