@@ -158,11 +158,11 @@ void drawMohawk(QPainter& painter, const RatLook&, const RatPose& pose) {
 }
 
 // Spikes along the back, each leaning back like a horn: three over the rump
-// behind the saddle and one over the shoulders between it and the ear. Each is broad
-// and filled with one bright orange, with a lighter tip, so that at 100 % it
-// is more orange than outline; and each stands clear of the saddle by a
-// stretch of the black armour, so that spikes and saddle do not run together
-// into one orange mass.
+// behind the saddle and one over the shoulders between it and the ear. Each
+// is broad and filled with one bright orange, with a lighter tip, so that at
+// 100 % it is more orange than outline; and each stands clear of the saddle
+// by a stretch of the black armour, so that spikes and saddle do not run
+// together into one orange mass.
 void drawBackSpikes(QPainter& painter, const RatLook&, const RatPose& pose) {
     struct Spike {
         bool onRump; // on the haunch's outline, or else on the chest's
