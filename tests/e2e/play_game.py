@@ -5,6 +5,7 @@ screen shows. Each step's screenshot is kept in the shots folder."""
 
 import argparse
 import os
+import random
 import sys
 import time
 
@@ -192,9 +193,13 @@ def race(play):
 
 
 def check_marker_blinks(play):
-    """The marker blinks on the winner's row: seen there in some shots, gone in others."""
+    """The marker blinks on the winner's row: seen there in some shots, gone in
+    others. It blinks until the next race is called, so the look goes on while
+    either is unseen. A shot takes long on a loaded machine, and shots a
+    whole number of blinks apart would find the marker in the same phase every
+    time: the pause between them varies."""
     rows_seen, hidden_seen = set(), False
-    deadline = time.monotonic() + 5
+    deadline = time.monotonic() + 20
     while time.monotonic() < deadline and not (rows_seen and hidden_seen):
         shot = play.session.shot()
         rows = L.marker_rows(play.main, shot)
@@ -204,7 +209,7 @@ def check_marker_blinks(play):
             rows_seen.update(rows)
         else:
             hidden_seen = True
-        time.sleep(0.07)
+        time.sleep(random.uniform(0.02, 0.3))
     expect(len(rows_seen) == 1, f"the WINNER! marker should show on one row, seen on {sorted(rows_seen)}")
     expect(hidden_seen, "the WINNER! marker should blink")
 
