@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/QuitOnSignal.h"
 #include "pictures/Icon.h"
+#include "toolkit/drawing/DrawingThreads.h"
 #include "toolkit/time/Clock.h"
 #include "toolkit/time/QtScheduler.h"
 #include "toolkit/time/Random.h"
@@ -35,6 +36,9 @@ int main(int argc, char* argv[]) {
     wdx::quitOnTerminationSignals();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(wdx::kAppId));
 
+    // The drawing threads end before the application object, whose fonts they
+    // draw with.
+    const wdx::DrawingThreads drawingThreads;
     wdx::QtScheduler scheduler;
     wdx::SystemClock clock;
     wdx::Random random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
@@ -45,6 +49,9 @@ int main(int argc, char* argv[]) {
     // up its first appearance, so both wait until well after it has been mapped.
     QApplication::setWindowIcon(wdx::startUpIcon());
     game.start();
+    // The window is mapped by now; its first paint comes once the desktop
+    // answers, and finds the pictures it shows drawn meanwhile on every core.
+    game.main().window().drawShownPicturesAhead();
     constexpr int kAfterStartUpMs = 100;
     QTimer::singleShot(kAfterStartUpMs, [&game] {
         QApplication::setWindowIcon(wdx::appIcon());
