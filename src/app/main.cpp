@@ -1,3 +1,4 @@
+#include "app/AfterFirstPaint.h"
 #include "app/AppId.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -46,14 +46,14 @@ int main(int argc, char* argv[]) {
     wdx::Game game(services);
     // The window maps with one small icon, drawn in a moment. The full set of
     // eight sizes, and the pictures of play ahead of their time, must not hold
-    // up its first appearance, so both wait until well after it has been mapped.
+    // up its first frame, so they wait until the first paint is done.
     QApplication::setWindowIcon(wdx::startUpIcon());
     game.start();
     // The window is mapped by now; its first paint comes once the desktop
-    // answers, and finds the pictures it shows drawn meanwhile on every core.
+    // answers, and finds the pictures it shows drawn meanwhile on the drawing
+    // threads.
     game.main().window().drawShownPicturesAhead();
-    constexpr int kAfterStartUpMs = 100;
-    QTimer::singleShot(kAfterStartUpMs, [&game] {
+    wdx::afterFirstPaint(game.main().window(), [&game] {
         QApplication::setWindowIcon(wdx::appIcon());
         wdx::drawPicturesAhead(game.main().window().devicePixelRatioF());
         wdx::drawTextsAhead(game.main(), game.main().window().devicePixelRatioF());
