@@ -1,6 +1,7 @@
 #include "Pixels.h"
 
 #include "pictures/ButtonArt.h"
+#include "pictures/ButtonPictures.h"
 #include "pictures/PictureStore.h"
 #include "pictures/WindowPictures.h"
 #include "toolkit/drawing/Rgb.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wdx {
 namespace {
@@ -59,20 +61,19 @@ struct ButtonPair {
     QSize size;
 };
 
-constexpr std::array<ButtonPair, 12> kButtonPairs{{
-    {"command1", "command1b", kBigButtonSize},
-    {"command2", "command2b", kBigButtonSize},
-    {"command3", "command3b", kBigButtonSize},
-    {"buck1a", "buck1b", kChipSize},
-    {"buck5a", "buck5b", kChipSize},
-    {"buck10a", "buck10b", kChipSize},
-    {"buck50a", "buck50b", kChipSize},
-    {"buck100a", "buck100b", kChipSize},
-    {"pr1a", "pr1b", kPickButtonSize},
-    {"pr2a", "pr2b", kPickButtonSize},
-    {"pr3a", "pr3b", kPickButtonSize},
-    {"pr4a", "pr4b", kPickButtonSize},
-}};
+// Every picture button's pair, from the one list of their names, with the size
+// of the controls that show it.
+const std::vector<ButtonPair> kButtonPairs = [] {
+    std::vector<ButtonPair> pairs;
+    const auto add = [&pairs](const auto& buttons, QSize size) {
+        for (const ButtonPictures& button : buttons)
+            pairs.push_back({button.lit, button.dim, size});
+    };
+    add(kBigButtonPictures, kBigButtonSize);
+    add(kChipPictures, kChipSize);
+    add(kPickPictures, kPickButtonSize);
+    return pairs;
+}();
 
 TEST(ButtonPictures, HaveTheSizeOfTheirControlsAtEveryRatio) {
     for (const ButtonPair& pair : kButtonPairs) {

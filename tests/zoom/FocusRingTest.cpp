@@ -3,7 +3,7 @@
 #include "support/GameFixture.h"
 #include "support/Keys.h"
 #include "table/MainLayout.h"
-#include "toolkit/access/FormAccess.h"
+#include "toolkit/access/KeyboardAndReader.h"
 #include "toolkit/controls/Label.h"
 #include "windows/HelpLayout.h"
 #include "windows/InfoLayout.h"

@@ -25,13 +25,13 @@ constexpr Rgb kShadowRed{84, 0, 0};
 // the word, 14 by 7 pixels, leaves a margin of red all round inside the disc.
 constexpr QSizeF kWordSize{14, 7};
 
-enum class Shape { Bar, Slant };
-using enum Shape;
+enum class StrokeKind { Bar, Slant };
+using enum StrokeKind;
 
 struct Stroke {
     QPoint from; // for a bar, its top-left cell; for a slant, its top end
     QPoint to;   // for a bar, the cell beyond its bottom-right one; for a slant, its foot
-    Shape shape;
+    StrokeKind kind;
 };
 
 // clang-format off
@@ -73,7 +73,7 @@ QPainterPath wordShape(const DeviceGrid& grid) {
     QPainterPath word;
     word.setFillRule(Qt::WindingFill);
     for (const Stroke& stroke : kWord) {
-        if (stroke.shape == Shape::Bar) {
+        if (stroke.kind == StrokeKind::Bar) {
             word.addRect(QRectF(QPointF(grid.x(stroke.from.x()), grid.y(stroke.from.y())),
                                 QPointF(grid.right(stroke.to.x()), grid.bottom(stroke.to.y()))));
             continue;

@@ -9,15 +9,15 @@
 
 namespace wdx {
 
-Picture::Picture(ControlHost& host, std::string name, int z, int left, int top, int width, int height,
+Picture::Picture(ControlHost& host, std::string name, int depth, int left, int top, int width, int height,
                  Fit fit, Frame frame)
-    : Control(host, std::move(name), z, left, top, width, height), m_fit(fit), m_frame(frame) {}
+    : Control(host, std::move(name), depth, left, top, width, height), m_fit(fit), m_frame(frame) {}
 
 void Picture::setPicture(const Artwork* picture) {
     if (picture == m_picture)
         return;
     const bool hadPicture = m_picture != nullptr;
-    update([&] { m_picture = picture; });
+    changeAndRepaint([&] { m_picture = picture; });
     if (hadPicture != (picture != nullptr))
         tellHost(Change::Shown);
     if (picture && m_fit == Fit::Natural) {
