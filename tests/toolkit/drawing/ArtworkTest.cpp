@@ -75,7 +75,7 @@ struct CountedCard {
                        }};
 };
 
-TEST(ArtworkAhead, DrawsOnADrawingThreadTheVeryPixelsItWouldDrawHere) {
+TEST(Artwork, DrawsOnADrawingThreadTheVeryPixelsItWouldDrawHere) {
     CountedCard counted;
     {
         const DrawingThreads threads;
@@ -91,7 +91,7 @@ TEST(ArtworkAhead, DrawsOnADrawingThreadTheVeryPixelsItWouldDrawHere) {
     EXPECT_EQ(counted.drawings, 2) << "the pixmap taken from the drawing thread is kept";
 }
 
-TEST(ArtworkAhead, DrawsAtOnceWithoutDrawingThreads) {
+TEST(Artwork, DrawsAtOnceWithoutDrawingThreads) {
     CountedCard counted;
     counted.card.drawAhead(2.0, QSize(15, 10));
     EXPECT_EQ(counted.drawings, 1);
@@ -99,7 +99,7 @@ TEST(ArtworkAhead, DrawsAtOnceWithoutDrawingThreads) {
     EXPECT_EQ(counted.drawings, 1);
 }
 
-TEST(ArtworkAhead, ADrawingAheadAtARatioNoWindowClaimsIsLetGo) {
+TEST(Artwork, ADrawingAheadAtARatioNoWindowClaimsIsLetGo) {
     CountedCard counted;
     const DrawingThreads threads;
     const std::array claimed{1.0};
@@ -113,7 +113,7 @@ TEST(ArtworkAhead, ADrawingAheadAtARatioNoWindowClaimsIsLetGo) {
 
 // The drawing thread draws from its own copy of the drawing, so a picture may
 // go while it is being drawn ahead, and the drawing still ends well.
-TEST(ArtworkAhead, APictureMayGoWhileItIsDrawnAhead) {
+TEST(Artwork, APictureMayGoWhileItIsDrawnAhead) {
     const auto drawings = std::make_shared<std::atomic<int>>(0);
     {
         const DrawingThreads threads;

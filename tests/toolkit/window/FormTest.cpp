@@ -175,16 +175,16 @@ TEST_F(Form, AWindowThatGoesLetsGoOfThePicturesDrawnAtItsRatio) {
 // the pixel grid at 125 %.
 // clang-format off
 constexpr std::array<ControlSpec, 3> kPortraits{{
-    {.z = 1, .name = "portrait", .kind = Kind::Picture, .left = 1505, .top = 95,  .width = 735, .height = 330, .flags = Stretched | Border, .text = "card"},
-    {.z = 2, .name = "plain",    .kind = Kind::Picture, .left = 95,   .top = 95,  .width = 300, .height = 150, .text = "card"},
-    {.z = 3, .name = "hidden",   .kind = Kind::Picture, .left = 95,   .top = 900, .width = 600, .height = 600, .flags = Hidden | Stretched, .text = "card"},
+    {.depth = 1, .name = "portrait", .kind = Kind::Picture, .left = 1505, .top = 95,  .width = 735, .height = 330, .flags = Stretched | Border, .text = "card"},
+    {.depth = 2, .name = "plain",    .kind = Kind::Picture, .left = 95,   .top = 95,  .width = 300, .height = 150, .text = "card"},
+    {.depth = 3, .name = "hidden",   .kind = Kind::Picture, .left = 95,   .top = 900, .width = 600, .height = 600, .flags = Hidden | Stretched, .text = "card"},
 }};
 // clang-format on
 
 // Drawing ahead pays only if the paint asks for the very drawings begun: each
 // picture the paint shows is drawn once, the hidden one not at all, and the
 // paint looks as it does without drawing ahead.
-TEST(FormPictures, DrawsAheadTheVeryPicturesItsPaintShows) {
+TEST_F(Form, DrawsAheadTheVeryPicturesItsPaintShows) {
     std::atomic<int> drawings = 0;
     const auto drawing = [&](QPainter& p) {
         ++drawings;
@@ -193,14 +193,13 @@ TEST(FormPictures, DrawsAheadTheVeryPicturesItsPaintShows) {
     };
     const Artwork aheadCard(QSize(20, 10), drawing);
     const Artwork plainCard(QSize(20, 10), drawing);
-    VirtualTime time;
     const auto window = [&](const Artwork& card) {
-        auto form = std::make_unique<Form>(
-            Form::WindowSpec{"T", 3000, 3000, kWindowColour, Form::Border::FixedSingle,
-                             Form::Placement::SystemDefault},
+        auto drawn = std::make_unique<wdx::Form>(
+            wdx::Form::WindowSpec{"T", 3000, 3000, kWindowColour, wdx::Form::Border::FixedSingle,
+                                  wdx::Form::Placement::SystemDefault},
             kPortraits, std::span<const TimerSpec>(), time, [&card](std::string_view) { return &card; });
-        form->setZoomStep(1);
-        return form;
+        drawn->setZoomStep(1);
+        return drawn;
     };
     const auto ahead = window(aheadCard);
     const auto plain = window(plainCard);
