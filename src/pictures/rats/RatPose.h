@@ -13,6 +13,11 @@ namespace wdx {
 // paws drawn in under a raised, arched back.
 enum class Stride { Stretched, Gathered };
 
+// How a kind runs. Most gallop; the corpse gathers with a higher hunch and its
+// legs kept under it, since a green body with the gallop's knees jutting out
+// beside the thigh reads as a frog.
+enum class Gait { Gallop, Hunch };
+
 // A cubic curve: start, two handles, end.
 using Cubic = std::array<QPointF, 4>;
 
@@ -44,7 +49,7 @@ struct RatPose {
     Cubic tail;
 };
 
-const RatPose& ratPose(Stride stride);
+const RatPose& ratPose(Stride stride, Gait gait = Gait::Gallop);
 
 // The turning point of the head, at the nape, in the stretched pose.
 inline constexpr QPointF kNeckPivot{63, 21};
