@@ -16,16 +16,18 @@ namespace {
 using namespace look;
 
 // clang-format off
-constexpr std::array<ControlSpec, 3> kLayout{{
+constexpr std::array<ControlSpec, 4> kLayout{{
     {.depth = 1, .name = "wrapped", .kind = Kind::Label, .left = 150, .top = 150,  .width = 1200, .height = 1500, .flags = Opaque | Border, .text = "Pick a rat and a stake, then press Begin Race.", .colour = kBlack, .back = kWhite},
     {.depth = 2, .name = "centred", .kind = Kind::Label, .left = 150, .top = 1800, .width = 1800, .height = 300,  .flags = Opaque | Centred, .text = "12", .colour = kBlack, .back = kWhite},
     {.depth = 3, .name = "odds",    .kind = Kind::Label, .left = 150, .top = 2250, .width = 900,  .height = 330,  .flags = Opaque | Border | Centred, .text = "9", .colour = kBlack, .back = kWhite},
+    {.depth = 4, .name = "caption", .kind = Kind::Label, .left = 1500, .top = 150, .width = 1200, .height = 1500, .flags = Opaque, .text = "Pick a rat and a stake, then press Begin Race.", .colour = kBlack, .back = kWhite},
 }};
 
-constexpr std::array<AccessSpec, 3> kReading{{
+constexpr std::array<AccessSpec, 4> kReading{{
     {.control = "wrapped", .role = Role::Text, .name = "Tip"},
     {.control = "centred", .role = Role::Text, .name = "Purse", .value = "$%1"},
     {.control = "odds",    .role = Role::Text, .name = "Odds", .value = "%1 to 1"},
+    {.control = "caption", .role = Role::Text, .name = ""},
 }};
 // clang-format on
 
@@ -39,6 +41,7 @@ protected:
         return onScreen.translated(-form.mapToGlobal(QPoint(0, 0)));
     }
     static bool ink(const QImage& image, QPoint at) { return qGray(image.pixel(at)) < 128; }
+    static void expectLinesAsDrawn(QAccessibleTextInterface& label);
 
     VirtualTime time;
     mutable Form form{
@@ -49,7 +52,7 @@ protected:
 // pixel of the text lies in some character's box, inside a border too.
 TEST_F(LabelTextBoxes, EachCharacterBoxHoldsItsOwnInkAndNoInkLiesOutsideThem) {
     const QImage image = form.render();
-    for (int index : {0, 1, 2}) {
+    for (int index : {0, 1, 2, 3}) {
         QAccessibleTextInterface& label = text(index);
         const QString value = label.text(0, label.characterCount());
         QRegion boxes;
@@ -76,9 +79,15 @@ TEST_F(LabelTextBoxes, EachCharacterBoxHoldsItsOwnInkAndNoInkLiesOutsideThem) {
 }
 
 // Reading by line gives the lines as drawn: each on one row of boxes, each
-// lower than the last, and together the whole text.
+// lower than the last, and together the whole text, read after a name or
+// drawn from its first character.
 TEST_F(LabelTextBoxes, LinesAreTheRowsTheTextIsDrawnIn) {
-    QAccessibleTextInterface& label = text(0);
+    for (int index : {0, 3})
+        expectLinesAsDrawn(text(index));
+}
+
+void LabelTextBoxes::expectLinesAsDrawn(QAccessibleTextInterface& label) {
+    SCOPED_TRACE(label.text(0, label.characterCount()).toStdString());
     QString joined;
     int lines = 0;
     int lastTop = -1;
