@@ -2,6 +2,7 @@
 #include "PaintedAlone.h"
 #include "support/GameFixture.h"
 #include "support/Keys.h"
+#include "support/PaintedScreen.h"
 #include "table/MainLayout.h"
 #include "toolkit/access/KeyboardAndReader.h"
 #include "toolkit/controls/Label.h"
@@ -160,6 +161,23 @@ TEST_F(FocusRing, ShowsOnAllFourSidesAndCoversNoOtherControlsText) {
         }
         if (c.fullScreen)
             main().window().setFullScreenTable(false);
+    }
+}
+
+// As the focus moves at every zoom step, the ring goes wholly from where it
+// was, its lines rounded up to whole device pixels too.
+TEST_F(FocusRing, LeavesNoTraceWhereItWasAtEveryZoom) {
+    Form& window = main().window();
+    window.show();
+    for (int step = 0; step <= kLastZoomStep; ++step) {
+        window.setZoomStep(step);
+        const std::string at = std::to_string(kZoomSteps.at(static_cast<std::size_t>(step))) + " %";
+        for (const char* name : {"Player 1: $1 chip", "Player 1: $5 chip", "Player 1: pick rat 1"}) {
+            ASSERT_TRUE(tabTo(window, QString::fromUtf8(name))) << name << " at " << at;
+            EXPECT_TRUE(paintedAsAWhole(window)) << "the ring on " << name << " at " << at;
+        }
+        window.access()->focus().hideRing();
+        EXPECT_TRUE(paintedAsAWhole(window)) << "the ring hidden at " << at;
     }
 }
 
