@@ -15,6 +15,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wdx {
@@ -238,6 +239,45 @@ TEST(WindowPictures, ExitLetteringIsCrispAndKeepsARedMarginInsideTheDisc) {
         EXPECT_GE(4 * white, 3 * lettering)
             << white << " of " << lettering << " pixels are white or nearly at " << ratio;
     }
+}
+
+// Where the white letters of EXIT stand: the columns that hold a pixel of
+// lettering, as the test above counts it, gathered into runs.
+std::vector<std::pair<int, int>> letterColumns(const QImage& image) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool lettering = false;
+        for (int y = 0; y < image.height() && !lettering; ++y) {
+            const QColor colour = image.pixelColor(x, y);
+            lettering = colour.alpha() == 255 && colour.green() > 130;
+        }
+        if (!lettering)
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// The four letters stand apart at every ratio the zoom and the screens draw
+// the button at, a column of red at the least between each and the next;
+// and at 100 %, where a slant one pixel wide blends into the red, the X too
+// is drawn in pure white steps, with no pink pixel anywhere in the word.
+TEST(WindowPictures, ExitsLettersStandApartAtEveryRatioAndAreWhiteAtOneHundredPercent) {
+    const Artwork& exit = windowPicture(WindowPicture::Exit);
+    std::vector<qreal> ratios{2.126, 4.25};
+    for (const qreal screen : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+        for (const qreal zoom : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+            ratios.push_back(screen * zoom);
+    for (const qreal ratio : ratios) {
+        const std::vector<std::pair<int, int>> letters = letterColumns(exit.image(ratio));
+        EXPECT_EQ(letters.size(), 4u) << letters.size() << " runs of letters at " << ratio;
+    }
+    const QImage hundred = exit.image(1.0);
+    const int pink = countPixels(hundred, [](QColor c) { return c.green() > 130 && c.green() < 245; });
+    EXPECT_EQ(pink, 0) << "pixels of the word blend into the red at 100 %";
 }
 
 TEST(WindowPictures, WinnerMarkerIsABluePlateGlowingOnBlack) {
