@@ -343,9 +343,9 @@ void ScreenReaderProbe::probeSegments(QAccessibleTextInterface& text, const QStr
             if (normal == count) {
                 if (!(here == Span{QString(), count, count}))
                     fault("gives " + show(here) + " at the end" + asked);
-                const bool lastPiece = count == 0 ? before.none()
-                                                  : before.inside(whole) && before.end == count &&
-                                                        !before.text.isEmpty();
+                const bool lastPiece =
+                    count == 0 ? before.none()
+                               : before.inside(whole) && before.end == count && !before.text.isEmpty();
                 if (!lastPiece)
                     fault("gives " + show(before) + " before the end" + asked);
                 if (!after.none())

@@ -72,23 +72,25 @@ TEST_F(ScreenReaderNews, EveryPressThatChangesTheTableSaysWhatItShowsAndNoOtherD
         std::function<void()> act;
         News heard;
     };
-    std::vector<Step> steps;
     // Every chip and pick button of both players, each a change from the last.
+    std::vector<Step> everyButton;
     for (int player = 1; player <= kPlayers; ++player) {
         for (int amount : kChipAmounts)
-            steps.push_back({"player " + std::to_string(player) + "'s $" + std::to_string(amount) + " chip",
-                             [this, player, amount] { click(main().chip(player, amount)); },
-                             {QStringLiteral("Player %1 stake $%2").arg(player).arg(amount)}});
+            everyButton.push_back(
+                {"player " + std::to_string(player) + "'s $" + std::to_string(amount) + " chip",
+                 [this, player, amount] { click(main().chip(player, amount)); },
+                 {QStringLiteral("Player %1 stake $%2").arg(player).arg(amount)}});
         for (int rat = 1; rat <= kLanes; ++rat)
-            steps.push_back({"player " + std::to_string(player) + "'s pick of rat " + std::to_string(rat),
-                             [this, player, rat] { click(main().pickButton(player, rat)); },
-                             {QStringLiteral("Player %1 pick: rat %2, %3")
-                                  .arg(player)
-                                  .arg(rat)
-                                  .arg(main().name(rat).text())}});
+            everyButton.push_back(
+                {"player " + std::to_string(player) + "'s pick of rat " + std::to_string(rat),
+                 [this, player, rat] { click(main().pickButton(player, rat)); },
+                 {QStringLiteral("Player %1 pick: rat %2, %3")
+                      .arg(player)
+                      .arg(rat)
+                      .arg(main().name(rat).text())}});
     }
     const QString rat3 = main().name(3).text();
-    steps.insert(steps.end(), {
+    std::vector<Step> steps{
         {"a chip", [this] { click(main().chip(1, 50)); }, {QStringLiteral("Player 1 stake $50")}},
         {"a smaller chip replacing it",
          [this] { click(main().chip(1, 5)); },
@@ -115,11 +117,12 @@ TEST_F(ScreenReaderNews, EveryPressThatChangesTheTableSaysWhatItShowsAndNoOtherD
          [this] { pressKey(main().window(), Qt::Key_3); },
          {QStringLiteral("3. Next Race is not available yet")}},
         {"2. Begin Race", [this] { click(main().command2); }, {QStringLiteral("Race 1 is off")}},
-    });
+    };
+    steps.insert(steps.begin(), everyButton.begin(), everyButton.end());
     for (const Step& step : steps) {
         EXPECT_EQ(newsOf(step.act), step.heard) << step.what;
-        EXPECT_LE(g_standing.size(), 1u) << "an older notification stands beside the newest after "
-                                         << step.what;
+        EXPECT_LE(g_standing.size(), 1u)
+            << "an older notification stands beside the newest after " << step.what;
     }
 }
 

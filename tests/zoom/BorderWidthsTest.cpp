@@ -124,7 +124,8 @@ TEST(BorderWidths, EverySolidLineOfOneWidthComesToOneWidthAtEveryZoom) {
         for (const ControlSpec& spec : mainLayout()) {
             if (spec.kind != Kind::Line || (spec.flags & look::Dotted) != 0)
                 continue;
-            const int wanted = std::max(1, static_cast<int>(std::round(spec.lineWidth * view.drawingRatio())));
+            const int wanted =
+                std::max(1, static_cast<int>(std::round(spec.lineWidth * view.drawingRatio())));
             EXPECT_EQ(lineWidth(PaintedAlone(*lone.build(spec), view), spec.top == spec.y2), wanted)
                 << spec.name << " at " << view.name << " in device pixels";
         }

@@ -280,9 +280,8 @@ TEST_F(WindowAccessible, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat) {
 // and of no window behind it, whose button a screen reader would speak as if
 // it had the focus.
 TEST_F(WindowAccessible, ABridgeThatComesUpLateHearsOnlyOfTheFrontWindow) {
-    Form front(test::readingWindow("Front", kReading), kLayout, {}, time, [this](std::string_view) {
-        return &square;
-    });
+    Form front(test::readingWindow("Front", kReading), kLayout, {}, time,
+               [this](std::string_view) { return &square; });
     for (Form* window : {&form, &front}) {
         window->get<Control>("press").onClick = [] {};
         window->show();

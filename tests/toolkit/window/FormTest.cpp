@@ -182,9 +182,9 @@ TEST_F(Form, AChangeWhollyInsideAnOpaquePicturePaintsThePictureThere) {
         {.depth = 3, .name = "ground", .kind = Kind::Shape,   .left = 0,   .top = 0,   .width = 1800, .height = 1800, .flags = Borderless, .colour = kGold},
     }};
     // clang-format on
-    wdx::Form shown({"T", 3000, 3000, kWindowColour, wdx::Form::Border::FixedSingle,
-                     wdx::Form::Placement::SystemDefault},
-                    layout, {}, time, [this](std::string_view) { return &square; });
+    wdx::Form shown(
+        {"T", 3000, 3000, kWindowColour, wdx::Form::Border::FixedSingle, wdx::Form::Placement::SystemDefault},
+        layout, {}, time, [this](std::string_view) { return &square; });
     shown.show();
     ASSERT_TRUE(test::paintedAsAWhole(shown));
     shown.get<Label>("tag").setText(QStringLiteral("W"));
