@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 #include "support/Keys.h"
+#include "toolkit/access/ControlAccessible.h"
 #include "toolkit/access/KeyboardAndReader.h"
 
 #include <QAccessible>
@@ -70,19 +71,28 @@ TEST_F(ScreenReader, PursesAndStakesReadInDollars) {
 // lane by lane, player 1 before player 2; and each chip is the one it is
 // named after: Space on it stakes that amount.
 TEST_F(ScreenReader, TabVisitsTheChipsInOrderOfTheirAmountsAndThenThePicks) {
+    // Each as a screen reader reads it: a pick button with its lane's rat and odds.
     std::vector<QString> betting;
     for (int player = 1; player <= kPlayers; ++player) {
         for (int amount : kChipAmounts)
             betting.push_back(QStringLiteral("Player %1: $%2 chip").arg(player).arg(amount));
         for (int lane = 1; lane <= kLanes; ++lane)
-            betting.push_back(QStringLiteral("Player %1: pick rat %2").arg(player).arg(lane));
+            betting.push_back(QStringLiteral("Player %1: pick rat %2, %3, %4 to 1")
+                                  .arg(player)
+                                  .arg(lane)
+                                  .arg(main().name(lane).text(), main().odds(lane).text()));
     }
+    const auto focusedReading = [this] {
+        const Control* focused = form().access()->focus().focused();
+        const Readable* item = focused ? form().access()->order().find(*focused) : nullptr;
+        return item ? form().access()->accessibleFor(*item).text(QAccessible::Name) : QString();
+    };
     std::vector<QString> visited;
     pressKey(form(), Qt::Key_Tab);
     const QString first = focusedName(form());
     do {
-        const QString name = focusedName(form());
-        if (std::find(betting.begin(), betting.end(), name) != betting.end())
+        const QString name = focusedReading();
+        if (name.startsWith(QStringLiteral("Player ")))
             visited.push_back(name);
         pressKey(form(), Qt::Key_Tab);
     } while (focusedName(form()) != first && visited.size() <= betting.size());
