@@ -257,8 +257,9 @@ def help_window(play):
                           "the help window's first band")
     for name, band, colour in L.HELP_BANDS:
         expect(band_shown(shot, band, colour), f"the help window should show its {name} band")
-    # Its title bar's close box, which the window manager works from Alt+F4.
-    play.session.key(help_, "alt+F4")
+    # Its title bar's close box, asked of the window manager for this window:
+    # Alt+F4 would close whichever window has the focus by the time it comes.
+    play.session.run("wmctrl", "-i", "-c", help_.wid)
     play.session.window_gone(L.HELP_TITLE)
 
 
