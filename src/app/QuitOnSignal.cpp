@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace wdx {
@@ -21,6 +22,11 @@ extern "C" void onSignal(int signal) {
 
 } // namespace
 
+bool coreWanted() {
+    rlimit core = {};
+    return ::getrlimit(RLIMIT_CORE, &core) == 0 && core.rlim_cur != 0;
+}
+
 void quitOnTerminationSignals() {
     if (wakeUp[0] < 0 && ::pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
@@ -34,8 +40,10 @@ void quitOnTerminationSignals() {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT})
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
+    if (!coreWanted())
+        ::sigaction(SIGQUIT, &action, nullptr);
 }
 
 } // namespace wdx

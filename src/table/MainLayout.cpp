@@ -199,8 +199,8 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
     // The foot.
     {.control = "racenum",  .role = Role::Text,   .name = "Race number"},
     {.control = "Label23",  .role = Role::Button, .name = "WDX info..."},
-    {.control = "Label24",  .role = Role::Button, .name = "WDX help...", .key = Qt::Key_F1},
-    {.control = "Image10",  .role = Role::Button, .name = "EXIT", .key = Qt::CTRL | Qt::Key_Q},
+    {.control = "Label24",  .role = Role::Button, .name = "WDX help...", .key = Qt::Key_F1, .desktopKey = QKeySequence::HelpContents},
+    {.control = "Image10",  .role = Role::Button, .name = "EXIT", .key = Qt::CTRL | Qt::Key_Q, .desktopKey = QKeySequence::Quit},
 }};
 
 // Created in this order, which is also the order of ticks that fall due together:

@@ -78,7 +78,7 @@ constexpr std::array<AccessSpec, 19> kHelpReading{{
     {.control = "Label8",  .role = Role::Text,    .name = ""},
     {.control = "Label9",  .role = Role::Text,    .name = ""},
     {.control = "Label10", .role = Role::Text,    .name = ""},
-    {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape, .alsoKey = Qt::CTRL | Qt::Key_W},
+    {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape, .desktopKey = QKeySequence::Close},
 }};
 
 constexpr std::array<TimerSpec, 1> kHelpTimers{{

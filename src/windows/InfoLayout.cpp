@@ -37,7 +37,7 @@ constexpr std::array<AccessSpec, 4> kInfoReading{{
     {.control = "Image1",  .role = Role::Graphic, .name = "Whiskerdash logo"},
     {.control = "Label2",  .role = Role::Text,    .name = ""},
     {.control = "Label1",  .role = Role::Text,    .name = ""},
-    {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape, .alsoKey = Qt::CTRL | Qt::Key_W},
+    {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape, .desktopKey = QKeySequence::Close},
 }};
 
 constexpr std::array<TimerSpec, 2> kInfoTimers{{

@@ -17,7 +17,7 @@ def start_buses(session):
     session.env["DBUS_SESSION_BUS_ADDRESS"] = address
     # Qt exposes its tree only when the desktop asks for accessibility.
     session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    session.processes.append(session.spawn(BUS_LAUNCHER, "--launch-immediately"))
+    session.spawn(BUS_LAUNCHER, "--launch-immediately")
     session.wait_for(lambda: "AT_SPI_BUS" in session.run("xprop", "-root", "AT_SPI_BUS"), 30,
                      "the AT-SPI bus to announce itself")
     for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):

@@ -21,8 +21,8 @@ def start_late_bus(session, folder, seconds):
         raise ValueError(f"the session bus listens where the proxy cannot follow: {address}")
     target = found.group(2) if found.group(1) == "path" else "\0" + found.group(2)
     socket = os.path.join(folder, "late-bus.sock")
-    proxy = subprocess.Popen([sys.executable, os.path.abspath(__file__), socket, target, str(seconds)])
-    session.processes.append(proxy)
+    proxy = session.adopt(subprocess.Popen([sys.executable, os.path.abspath(__file__), socket, target,
+                                            str(seconds)], start_new_session=True))
     session.wait_for(lambda: os.path.exists(socket) or proxy.poll() is not None, 30, "the late bus's socket")
     if proxy.poll() is not None:
         raise RuntimeError("the late bus ended as it started")

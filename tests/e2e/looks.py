@@ -29,6 +29,9 @@ class Box:
 
 MAIN_TITLE = "WDX"
 MAIN_SIZE = (774, 508)
+# The largest zoom step that fits with its frame on the sessions' 1280 x 1024
+# screen, 150 %: the size the window manager maximises the main window to.
+MAIN_LARGEST = (1161, 762)
 INFO_TITLE = "WDX info..."
 INFO_SIZE = (318, 277)
 HELP_TITLE = "WDX help..."

@@ -66,8 +66,7 @@ def start_speech(session, folders):
     with open(os.path.join(folders["HOME"], ".asoundrc"), "w") as asound:
         asound.write("pcm.!default { type null }\n")
     socket = os.path.join(folders["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
-    session.processes.append(session.spawn("speech-dispatcher", "--run-single", "--timeout", "0",
-                                            "--config-dir", config))
+    session.spawn("speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config)
     session.wait_for(lambda: os.path.exists(socket), 60, "the speech server's socket")
 
 

@@ -14,7 +14,6 @@ pressing nothing. Orca's whole log is written to the given file."""
 import argparse
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -175,7 +174,7 @@ def main():
             with Orca(session, args.log) as orca:
                 game_env = dict(session.env, DBUS_SESSION_BUS_ADDRESS=start_late_bus(session, root,
                                                                                       BUS_LATENESS_SECONDS))
-                game = subprocess.Popen([args.game], env=game_env, stdout=game_log, stderr=game_log)
+                game = session.spawn(args.game, env=game_env, output=game_log)
                 try:
                     player = Player(session, orca, None)
                     player.window = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),

@@ -5,6 +5,7 @@ screen shows. Each step's screenshot is kept in the shots folder."""
 
 import argparse
 import os
+import random
 import sys
 import time
 
@@ -76,22 +77,34 @@ BETTING_CONTROLS = list(L.CHIPS) + list(L.PICKS)
 BETS = [("p1b10", "p1r1"), ("p2b50", "p2r3")]
 
 
-def check_window_hints(window, title, size, main_window):
+def check_window_hints(window, title, size, main_window, larger=None):
+    """Checks a window's title, size and the window manager's hints. A window
+    has one fixed size, but for the main window below its largest zoom step,
+    which may also be `larger`, the size the window manager maximises it to,
+    and only that: the size hints' one step leads from the one to the other."""
     props = window.props()
     expect(f'_NET_WM_NAME(UTF8_STRING) = "{title}"' in props, f"the window's title should be {title!r}")
     expect((window.width, window.height) == size, f"{title}: client area {window.width}x{window.height}, "
            f"expected {size[0]}x{size[1]}")
-    fixed = f"minimum size: {size[0]} by {size[1]}" in props and f"maximum size: {size[0]} by {size[1]}" in props
-    expect(fixed, f"{title}: the window should ask for a fixed size")
+    largest = larger or size
+    sizes = (f"minimum size: {size[0]} by {size[1]}" in props
+             and f"maximum size: {largest[0]} by {largest[1]}" in props)
+    if larger:
+        step = (larger[0] - size[0], larger[1] - size[1])
+        sizes = sizes and f"resize increment: {step[0]} by {step[1]}" in props
+    expect(sizes, f"{title}: the window should ask for the size {size}"
+           + (f" or {larger}" if larger else ", fixed") + f"; its hints: {props}")
     actions = props.split("_NET_WM_ALLOWED_ACTIONS(ATOM) = ", 1)[-1].split("\n", 1)[0]
     expect("_NET_WM_ACTION_CLOSE" in actions, f"{title}: the window should have a close box")
     for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ"):
-        expect(action not in actions, f"{title}: the window manager should not offer {action}")
+        expect((action in actions) == bool(larger),
+               f"{title}: the window manager should {'' if larger else 'not '}offer {action}")
     # The title bar's boxes come from the Motif decoration flags: 0x20 asks for
     # a minimise box, 0x40 for a maximise box.
     motif = props.split("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = ", 1)[-1].split("\n", 1)[0].split(", ")
     decorations = int(motif[2], 16) if len(motif) == 5 and int(motif[0], 16) & 2 else 0x7E
-    expect(not decorations & 0x40, f"{title}: the window should have no maximise box")
+    expect(bool(decorations & 0x40) == main_window,
+           f"{title}: a maximise box {'expected' if main_window else 'not expected'}")
     expect(bool(decorations & 0x20) == main_window,
            f"{title}: a minimise box {'expected' if main_window else 'not expected'}")
     # Taskbars list normal windows and leave utility windows out.
@@ -111,7 +124,7 @@ def start_up(play):
     session = play.session
     play.main = main = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
                                               "centred on the screen with its frame")
-    props = check_window_hints(main, L.MAIN_TITLE, L.MAIN_SIZE, main_window=True)
+    props = check_window_hints(main, L.MAIN_TITLE, L.MAIN_SIZE, main_window=True, larger=L.MAIN_LARGEST)
     expect('"whiskerdash"' in props.split("WM_CLASS(STRING) = ", 1)[-1].split("\n", 1)[0],
            "the window class should name the program")
     expect("has an icon" in props, "the window should carry the game's icon")
@@ -180,9 +193,13 @@ def race(play):
 
 
 def check_marker_blinks(play):
-    """The marker blinks on the winner's row: seen there in some shots, gone in others."""
+    """The marker blinks on the winner's row: seen there in some shots, gone in
+    others. It blinks until the next race is called, so the look goes on while
+    either is unseen. A shot takes long on a loaded machine, and shots a
+    whole number of blinks apart would find the marker in the same phase every
+    time: the pause between them varies."""
     rows_seen, hidden_seen = set(), False
-    deadline = time.monotonic() + 5
+    deadline = time.monotonic() + 20
     while time.monotonic() < deadline and not (rows_seen and hidden_seen):
         shot = play.session.shot()
         rows = L.marker_rows(play.main, shot)
@@ -192,7 +209,7 @@ def check_marker_blinks(play):
             rows_seen.update(rows)
         else:
             hidden_seen = True
-        time.sleep(0.07)
+        time.sleep(random.uniform(0.02, 0.3))
     expect(len(rows_seen) == 1, f"the WINNER! marker should show on one row, seen on {sorted(rows_seen)}")
     expect(hidden_seen, "the WINNER! marker should blink")
 
@@ -240,8 +257,9 @@ def help_window(play):
                           "the help window's first band")
     for name, band, colour in L.HELP_BANDS:
         expect(band_shown(shot, band, colour), f"the help window should show its {name} band")
-    # Its title bar's close box, which the window manager works from Alt+F4.
-    play.session.key(help_, "alt+F4")
+    # Its title bar's close box, asked of the window manager for this window:
+    # Alt+F4 would close whichever window has the focus by the time it comes.
+    play.session.run("wmctrl", "-i", "-c", help_.wid)
     play.session.window_gone(L.HELP_TITLE)
 
 
@@ -274,12 +292,13 @@ def exit_game(play):
 STEPS = [start_up, place_bets, race, next_race, about_window, help_window, redraw_with_g, exit_game]
 
 
-def run(games, description, name, done):
+def run(games, description, name, done, before=None):
     """Plays each of `games`, a list of (environment, steps) or (environment,
     steps, screen), in a fresh X session with that environment added, on a
     screen of 1280 x 1024 without a panel unless `screen` says otherwise as
     (width, height) or (width, height, top panel), keeping a screenshot of
-    each step numbered across them all; the exit status for the test."""
+    each step numbered across them all; the exit status for the test.
+    `before`, given the session, starts what the game needs beside it."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--game", required=True, help="the game's executable")
     parser.add_argument("--shots", required=True, help="the folder for the screenshots of each step")
@@ -299,6 +318,8 @@ def run(games, description, name, done):
         with XSession(*screen[0]) if screen else XSession() as session, \
                 open(os.path.join(args.shots, "game.log"), "a") as log:
             session.env.update(extra_env)
+            if before:
+                before(session)
             game = session.spawn(args.game, output=log)
             play = Play(session, game, args.shots)
             play.count = count

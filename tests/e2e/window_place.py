@@ -30,9 +30,6 @@ def side_windows_come_back(play):
         session.run("xdotool", "windowminimize", "--sync", window.wid)
         session.wait_for(lambda w=window: hidden(session, w), 5, f"{title!r} to be minimised")
         play.shot(f"minimised-{title.split()[-1].strip('.')}")
-        # The pointer still stands on the caption, and a move to where it is
-        # would wait for ever for the pointer to move.
-        session.run("xdotool", "mousemove", "0", "0")
         play.click(caption)
         back = session.find_window(title)
         expect(back.wid == window.wid, f"{title!r} should come back as the same window")

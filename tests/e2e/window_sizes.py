@@ -3,14 +3,14 @@
 window manager: at screen ratios 1.25, 1.5 and 1.75 on a screen of
 3840 x 2160, every step of the zoom and every return from it or from full
 screen gives the size the layout has at that step, and the window comes back
-to the size it started with; after the window manager's own full screen,
-F11 twice leaves the whole framed window on the screen."""
+to the size it started with. The window manager's own full screen and
+maximise are window_state.py's."""
 
 import math
 import sys
 
 import looks as L
-from play_game import centred, expect, run
+from play_game import run
 from xsession import Window
 
 BIG_SCREEN = (3840, 2160)
@@ -56,34 +56,7 @@ def round_trips(play):
         wait_for_size(play, size, f"{size[0]} x {size[1]} after {key} at ratio {ratio}")
 
 
-def frame_on_screen(session, frame):
-    left, top, width, height = frame
-    return left >= 0 and top >= 0 and left + width <= session.size[0] and top + height <= session.size[1]
-
-
-def back_from_the_window_managers_full_screen(play):
-    session = play.session
-    play.main = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
-                                       "centred with its frame")
-    session.run("wmctrl", "-i", "-r", play.main.wid, "-b", "add,fullscreen")
-    session.wait_for(lambda: "_NET_WM_STATE_FULLSCREEN" in session.run("xprop", "-id", play.main.wid,
-                                                                         "_NET_WM_STATE"),
-                     20, "the window manager's full screen")
-    play.shot("window-manager-full-screen")
-    session.key(play.main, "F11")
-    wait_for_size(play, session.size, "the table filling the screen after F11")
-    session.key(play.main, "F11")
-    wait_for_size(play, L.MAIN_SIZE, "the window back at 774 x 508 after F11 again")
-    play.main = session.settled_window(L.MAIN_TITLE, lambda frame: frame_on_screen(session, frame),
-                                       "with its whole frame on the screen")
-    play.shot("back-from-full-screen")
-    expect("_NET_WM_STATE_FULLSCREEN" not in session.run("xprop", "-id", play.main.wid, "_NET_WM_STATE"),
-           "the window should have left full screen")
-
-
-RUNS = [({"QT_SCALE_FACTOR": ratio}, [round_trips], BIG_SCREEN) for ratio in ("1.25", "1.5", "1.75")] + [
-    ({}, [back_from_the_window_managers_full_screen]),
-]
+RUNS = [({"QT_SCALE_FACTOR": ratio}, [round_trips], BIG_SCREEN) for ratio in ("1.25", "1.5", "1.75")]
 
 
 def main():

@@ -1,20 +1,36 @@
 """A private X server with a window manager, real pointer and key events, and
 screenshots read pixel by pixel, for playing the game as a person would."""
 
+import ctypes
+import ctypes.util
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import tempfile
 import time
 import zlib
 
+# How long openbox may take to manage the screen on a loaded machine.
+OPENBOX_WAIT = 120
+
 TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xdpyinfo", "xwd", "wmctrl")
 
 
 class SessionError(Exception):
     pass
+
+
+def stop_group(process, number):
+    """Sends a signal to the process group a session's process leads, or to
+    the process alone where it leads none."""
+    try:
+        os.killpg(process.pid, number)
+    except (ProcessLookupError, PermissionError):
+        if process.poll() is None:
+            process.send_signal(number)
 
 
 def missing_tools():
@@ -134,28 +150,61 @@ class XSession:
         self.env = {k: v for k, v in os.environ.items()
                     if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DISPLAY")}
         self.processes = []
+        self.openbox_log = None
         self.scratch = tempfile.TemporaryDirectory(prefix="whiskerdash-xsession-")
 
     def __enter__(self):
-        number = self.start_server(["Xvfb", "-displayfd", "{fd}", "-screen", "0",
-                                    f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"], "Xvfb")
-        self.env["DISPLAY"] = f":{number}"
-        self.processes.append(self.spawn("openbox", *self.openbox_options()))
-        # A loaded machine running several X sessions at once can take many
-        # seconds to bring openbox up; the wait ends as soon as it manages.
-        self.wait_for(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"), 30,
-                      "openbox to manage the screen")
+        # A session that cannot start takes down what it had started.
+        try:
+            # An X server resets when its last client leaves, and refuses the
+            # clients that come meanwhile: a check of the display that ends
+            # before openbox connects would leave openbox without a display.
+            number = self.start_server(["Xvfb", "-displayfd", "{fd}", "-noreset", "-screen", "0",
+                                        f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"], "Xvfb")
+            self.env["DISPLAY"] = f":{number}"
+            # The server names its display once it listens; the session waits
+            # until the display answers, while the server lives.
+            server = self.processes[0]
+            self.wait_for(lambda: server.poll() is not None or self.answers(), OPENBOX_WAIT,
+                          f"the display :{number} to answer")
+            if server.poll() is not None:
+                raise SessionError(f"Xvfb ended with status {server.returncode} after it named :{number}")
+            self.openbox_log = open(os.path.join(self.scratch.name, "openbox.log"), "w+")
+            openbox = self.spawn("openbox", *self.openbox_options(), output=self.openbox_log)
+            # A loaded machine running several X sessions at once can take
+            # many seconds to bring openbox up: the wait lasts while openbox
+            # lives and ends as soon as it manages the screen.
+            self.wait_for(lambda: openbox.poll() is not None
+                          or "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"),
+                          OPENBOX_WAIT, "openbox to manage the screen")
+            if openbox.poll() is not None:
+                self.openbox_log.seek(0)
+                raise SessionError(f"openbox ended with status {openbox.returncode} as it started: "
+                                   f"{self.openbox_log.read().strip()}")
+        except BaseException:
+            self.__exit__()
+            raise
         return self
 
     def __exit__(self, *_):
+        """Ends every process the session started, the game's among them,
+        with whatever they started in turn: each runs in a process group of
+        its own, which goes with it."""
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            stop_group(process, signal.SIGTERM)
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                pass
+            stop_group(process, signal.SIGKILL)
+            process.wait()
+        self.processes.clear()
+        if self.openbox_log:
+            self.openbox_log.close()
         self.scratch.cleanup()
+
+    def answers(self):
+        return subprocess.run(["xdpyinfo"], env=self.env, capture_output=True, timeout=30).returncode == 0
 
     def openbox_options(self):
         if not self.top_panel:
@@ -174,7 +223,8 @@ class XSession:
         `command`, and returns that line."""
         read_end, write_end = os.pipe()
         server = subprocess.Popen([word.replace("{fd}", str(write_end)) for word in command], env=self.env,
-                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                  pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                  start_new_session=True)
         self.processes.append(server)
         os.close(write_end)
         with os.fdopen(read_end) as lines:
@@ -183,8 +233,15 @@ class XSession:
             raise SessionError(f"{what} did not start")
         return line
 
-    def spawn(self, *command, output=subprocess.DEVNULL):
-        return subprocess.Popen(command, env=self.env, stdout=output, stderr=output)
+    def spawn(self, *command, output=subprocess.DEVNULL, env=None, cwd=None):
+        """Starts a process that the session ends with itself, if nothing
+        ended it before."""
+        return self.adopt(subprocess.Popen(command, env=env or self.env, stdout=output, stderr=output, cwd=cwd,
+                                           start_new_session=True))
+
+    def adopt(self, process):
+        self.processes.append(process)
+        return process
 
     def run(self, *command):
         done = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30)
@@ -244,15 +301,40 @@ class XSession:
         self.wait_for(lambda: not self.run("xdotool", "search", "--onlyvisible", "--name", pattern).split(),
                       seconds, f"the window {title!r} to leave the screen")
 
+    def pointer(self):
+        here = dict(line.split("=", 1) for line in self.run("xdotool", "getmouselocation", "--shell").split())
+        return int(here["X"]), int(here["Y"])
+
     def click(self, x, y, double=False):
+        # A synchronous move waits for the pointer to move, which one already
+        # at the place never does.
+        x, y = round(x), round(y)
+        move = [] if self.pointer() == (x, y) else ["mousemove", "--sync", str(x), str(y)]
         repeat = ["--repeat", "2", "--delay", "120"] if double else []
-        subprocess.run(["xdotool", "mousemove", "--sync", str(round(x)), str(round(y)), "click", *repeat, "1"],
-                       env=self.env, check=True, timeout=10)
+        subprocess.run(["xdotool", *move, "click", *repeat, "1"], env=self.env, check=True, timeout=10)
         time.sleep(0.15)
 
     def key(self, window, *keys):
         subprocess.run(["xdotool", "windowactivate", "--sync", window.wid, "key", *keys], env=self.env,
                        check=True, timeout=10)
+
+    def destroy_window(self, window):
+        """Destroys a window as another X client may, a crashing compositor or
+        a careless tool: through Xlib of the standard library's ctypes."""
+        xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        for name in ("XSync", "XDestroyWindow"):
+            getattr(xlib, name).argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = xlib.XOpenDisplay(self.env["DISPLAY"].encode())
+        if not display:
+            raise SessionError(f"cannot open the display {self.env['DISPLAY']} to destroy a window")
+        try:
+            xlib.XDestroyWindow(display, int(window.wid))
+            xlib.XSync(display, 0)
+        finally:
+            xlib.XCloseDisplay(display)
 
     def shot(self):
         data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True,

@@ -93,7 +93,7 @@ def zoom_back(play):
     before = centre(play.main)
     play.session.key(play.main, "ctrl+0")
     window = window_of_size(play, L.MAIN_SIZE, "a window of 774 x 508 after Ctrl+0")
-    G.check_window_hints(window, L.MAIN_TITLE, L.MAIN_SIZE, main_window=True)
+    G.check_window_hints(window, L.MAIN_TITLE, L.MAIN_SIZE, main_window=True, larger=L.MAIN_LARGEST)
     after = centre(window)
     G.expect(abs(after[0] - before[0]) <= 2 and abs(after[1] - before[1]) <= 2,
              f"the window should shrink about its centre at {before}, found {after}")

@@ -8,6 +8,7 @@ watch on the files and sockets it touches. Run one check by name:
 import argparse
 import os
 import re
+import resource
 import shutil
 import signal
 import subprocess
@@ -23,6 +24,7 @@ from xsession import SessionError, XSession, missing_tools  # noqa: E402
 
 EXIT_WAIT = 5
 RACE_WAIT = 30
+CORE_LIMIT = 64 << 20
 
 
 class Game:
@@ -31,8 +33,7 @@ class Game:
     def __init__(self, session, path, scratch, env=None, wrapper=()):
         self.session = session
         self.log = open(os.path.join(scratch, "game.log"), "w+")
-        self.process = subprocess.Popen([*wrapper, path], env=env or session.env, stdout=self.log,
-                                        stderr=subprocess.STDOUT, cwd=scratch)
+        self.process = session.spawn(*wrapper, path, env=env, output=self.log, cwd=scratch)
         self.play = Play(session, self.process, scratch)
         self.play.main = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
                                                 "centred on the screen with its frame")
@@ -111,7 +112,10 @@ def press_exit(game):
 
 
 def close_box(game):
-    game.session.key(game.play.main, "alt+F4")
+    """Asks the window manager to close the main window, as its close box
+    does: Alt+F4 would close whichever window has the focus, which a side
+    window just shown may take from the main window after the key was sent."""
+    game.session.run("wmctrl", "-i", "-c", game.play.main.wid)
 
 
 def check_exit_paths(session, path, scratch):
@@ -134,18 +138,30 @@ def check_exit_paths(session, path, scratch):
 
 
 def check_signals(session, path, scratch):
-    """SIGTERM and SIGINT close every window and end the game with 128 plus the
-    signal's number, mid-race and with the side windows open."""
-    for number in (signal.SIGTERM, signal.SIGINT):
-        what = f"{number.name} during a race"
+    """SIGTERM, SIGINT, SIGHUP (a closed terminal) and SIGQUIT close every
+    window and end the game with 128 plus the signal's number, mid-race and
+    with the side windows open, where no core file is allowed; where one is,
+    QUIT stops the game at once by the signal itself, for the core."""
+    no_core = resource.getrlimit(resource.RLIMIT_CORE)
+    cases = [(number, 0) for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP, signal.SIGQUIT)]
+    if no_core[1] != 0:
+        # Enough for the signal to be seen; the core itself is not read.
+        cases.append((signal.SIGQUIT, CORE_LIMIT if no_core[1] == resource.RLIM_INFINITY
+                      else min(CORE_LIMIT, no_core[1])))
+    for number, core in cases:
+        what = f"{number.name} during a race" + (", cores allowed" if core else "")
         print(f"faults: {what}", flush=True)
-        game = Game(session, path, scratch)
+        resource.setrlimit(resource.RLIMIT_CORE, (core, no_core[1]))
+        try:
+            game = Game(session, path, scratch)
+        finally:
+            resource.setrlimit(resource.RLIMIT_CORE, no_core)
         begin_race(game)
         open_side_windows(game, hide=False)
         game.process.send_signal(number)
         status = game.wait(EXIT_WAIT, what)
-        expect(status == 128 + number, f"{what}: status {status}, expected {128 + number}; "
-               f"output: {game.output()}")
+        wanted = -number if core else 128 + number
+        expect(status == wanted, f"{what}: status {status}, expected {wanted}; output: {game.output()}")
         session.window_gone(L.MAIN_TITLE)
 
 

@@ -71,11 +71,13 @@ TEST_F(StartUp, GoldensTheBandsAtLoad) {
         EXPECT_EQ(band->fill(), kGold) << band->name();
 }
 
+// The offscreen screen of 800 x 600 has room for no larger zoom step, so the
+// table's one size is its own (tests/zoom maximises it on a larger screen).
 TEST_F(StartUp, HasTheTitleAndFixedSizeOfTheTable) {
     EXPECT_EQ(main().window().windowTitle(), "WDX");
     EXPECT_EQ(main().window().size(), QSize(774, 508));
     EXPECT_EQ(main().window().minimumSize(), main().window().maximumSize());
-    EXPECT_FALSE(main().window().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(main().window().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(main().window().windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 

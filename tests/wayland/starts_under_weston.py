@@ -1,7 +1,8 @@
 """Starts the game under a private headless weston with Qt's Wayland plugin, at
 screen ratios 1 and 2, and reads weston's dump of the Wayland protocol to see
-that the game maps one top-level window, titled "WDX", with a buffer of the
-main window's size at that ratio, and opens nothing else; then ends it with
+that the game maps one top-level window, titled "WDX", with buffers of the
+main window's size at that ratio, or of the screen's where the shell makes
+it full screen, and opens nothing else; then ends it with
 SIGTERM and expects a clean exit, with status 128 + 15. Headless weston offers no way to move a
 pointer or press keys from outside, so no race is played here."""
 
@@ -17,6 +18,13 @@ import time
 
 MAIN_SIZE = (774, 508)
 SCREEN = (1280, 1024)
+ZOOM_STEPS = (100, 125, 150, 175, 200, 250, 300)
+
+
+def step_size(percent, ratio):
+    """The main window's buffer at a zoom step, rounding halves up as the game does."""
+    return tuple(int(side * percent / 100 + 0.5) * ratio for side in MAIN_SIZE)
+
 # After the window shows, the game draws its icon and some pictures ahead of
 # play; a window opened by mistake would show within this time.
 SETTLE_SECONDS = 1.5
@@ -125,10 +133,10 @@ def check_ratio(game, ratio, scratch):
         def mapped():
             if player.poll() is not None:
                 raise Failure(f"the game ended at start with status {player.returncode}")
-            return any(size in window["buffers"] for window in protocol.toplevels())
+            return any(window["buffers"] for window in protocol.toplevels())
 
         try:
-            wait_for(mapped, 20, f"a top-level window with a {size[0]} x {size[1]} buffer")
+            wait_for(mapped, 20, "a top-level window with a buffer")
             time.sleep(SETTLE_SECONDS)
             windows = protocol.toplevels()
             if len(windows) != 1:
@@ -138,9 +146,16 @@ def check_ratio(game, ratio, scratch):
                 raise Failure(f"the window is titled {window['title']!r}, expected 'WDX'")
             if window["scale"] != ratio:
                 raise Failure(f"the window's buffers are at scale {window['scale']}, expected {ratio}")
-            if set(window["buffers"]) != {size}:
-                raise Failure(f"the window was shown with buffers {sorted(set(window['buffers']))}, "
-                              f"expected only {size}")
+            # The kiosk shell maximises and makes full screen a window that may
+            # grow, even before its first buffer, and the table follows it: at
+            # a zoom step or the screen's size. Qt 6.4 takes the headless
+            # output's pixels for its size in logical pixels, so at ratio 2 its
+            # full screen is twice the screen's size.
+            screens = {(SCREEN[0] * ratio * times, SCREEN[1] * ratio * times) for times in (1, ratio)}
+            grown = screens | {step_size(percent, ratio) for percent in ZOOM_STEPS}
+            if not set(window["buffers"]) <= grown:
+                raise Failure(f"the window was shown with buffers {window['buffers']}, expected only {size}, "
+                              f"other zoom steps or the screen's size")
             if protocol.popups():
                 raise Failure(f"the game opened popups or subsurfaces: {protocol.popups()}")
             player.send_signal(signal.SIGTERM)

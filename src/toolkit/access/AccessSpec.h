@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QKeySequence>
 
 #include <string_view>
 
@@ -28,11 +29,11 @@ struct AccessSpec {
     // What is announced when the text becomes non-empty; %2 is the text of the
     // `about` control.
     std::string_view announce = {};
-    // The keys that press the button from anywhere in the window, each with
-    // the Ctrl, Alt or Meta it needs: its own, and the desktop's usual one
-    // for the same deed.
+    // The keys that press the button from anywhere in the window: its own,
+    // with the Ctrl, Alt or Meta it needs, and those the desktop binds to
+    // the same deed (toolkit/access/ButtonKeys.h).
     QKeyCombination key = {};
-    QKeyCombination alsoKey = {};
+    QKeySequence::StandardKey desktopKey = QKeySequence::UnknownKey;
     // What a press of the button that changed the window is confirmed with;
     // {name} stands for the value of the control of that name as it reads
     // once the press is over.

@@ -1,7 +1,9 @@
 #include "toolkit/access/ControlAccessible.h"
 
 #include "toolkit/access/AccessHost.h"
+#include "toolkit/access/ButtonKeys.h"
 #include "toolkit/access/KeyboardFocus.h"
+#include "toolkit/access/RangeExtentsGuard.h"
 #include "toolkit/access/ReadingOrder.h"
 #include "toolkit/controls/Control.h"
 
@@ -56,7 +58,8 @@ QAccessible::State ControlAccessible::state() const {
 void* ControlAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::ActionInterface && m_item.spec->role == Role::Button)
         return static_cast<QAccessibleActionInterface*>(this);
-    if (type == QAccessible::TextInterface && m_item.spec->role == Role::Text)
+    if (type == QAccessible::TextInterface && m_item.spec->role == Role::Text &&
+        !withholdTextFromTheBridge(*this))
         return static_cast<QAccessibleTextInterface*>(this);
     return nullptr;
 }
@@ -76,9 +79,8 @@ QStringList ControlAccessible::keyBindingsForAction(const QString& actionName) c
     if (actionName != pressAction())
         return {};
     QStringList keys;
-    for (const QKeyCombination key : {m_item.spec->key, m_item.spec->alsoKey})
-        if (key.key() != Qt::Key_unknown)
-            keys.append(QKeySequence(key).toString(QKeySequence::NativeText));
+    for (const QKeySequence& key : buttonKeys(*m_item.spec))
+        keys.append(key.toString(QKeySequence::NativeText));
     return keys;
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/access/KeyboardFocus.h"
 
 #include "toolkit/access/AccessHost.h"
+#include "toolkit/access/ButtonKeys.h"
 #include "toolkit/access/FocusRing.h"
 #include "toolkit/access/ReadingOrder.h"
 #include "toolkit/controls/Control.h"
@@ -18,14 +19,6 @@ bool presses(int key) { return key == Qt::Key_Space || key == Qt::Key_Return; }
 
 // Orca's modifier in its desktop and laptop layouts.
 bool screenReaderModifier(int key) { return key == Qt::Key_Insert || key == Qt::Key_CapsLock; }
-
-// Ctrl, Alt and Meta make a key another; Shift does not.
-constexpr Qt::KeyboardModifiers kChordModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-
-bool isKey(QKeyCombination wanted, const QKeyEvent& event) {
-    return wanted.key() != Qt::Key_unknown && wanted.key() == event.key() &&
-           (wanted.keyboardModifiers() & kChordModifiers) == (event.modifiers() & kChordModifiers);
-}
 
 } // namespace
 
@@ -62,8 +55,7 @@ bool KeyboardFocus::handleKey(const QKeyEvent& event) {
         return true;
     }
     for (const Readable& item : m_order.items()) {
-        if (item.spec->role == Role::Button &&
-            (isKey(item.spec->key, event) || isKey(item.spec->alsoKey, event))) {
+        if (item.spec->role == Role::Button && pressesButton(*item.spec, event)) {
             showRing();
             if (event.isAutoRepeat())
                 return true;

@@ -6,6 +6,7 @@
 #include "toolkit/access/AnnouncementAccessible.h"
 #include "toolkit/access/ControlAccessible.h"
 #include "toolkit/access/NewsAccessible.h"
+#include "toolkit/access/RangeExtentsGuard.h"
 #include "toolkit/access/ReadingOrder.h"
 
 #include <QWidget>
@@ -26,6 +27,7 @@ bool ReaderNews::listening() { return QAccessible::isActive() || g_listener; }
 void ReaderNews::tell(QAccessibleEvent& event) {
     if (g_listener)
         g_listener(event);
+    const NewsForTheBridge news;
     QAccessible::updateAccessibility(&event);
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/window/Form.h"
 
 #include "toolkit/access/KeyboardAndReader.h"
+#include "toolkit/access/RangeExtentsGuard.h"
 #include "toolkit/access/WindowAccessible.h"
 #include "toolkit/controls/ControlFactory.h"
 #include "toolkit/drawing/PixelGrid.h"
@@ -22,8 +23,11 @@ namespace {
 Qt::WindowFlags flagsFor(Form::Border border) {
     const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (border == Form::Border::FixedSingle)
-        return Qt::Window | common | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint;
+        return Qt::Window | common | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowMaximizeButtonHint;
     // Side windows: a dialog frame with a close box only, and no taskbar button.
+    // The table may be maximised, which shows it at the largest zoom step
+    // that fits (toolkit/window/FormZoom.h).
     return Qt::Tool | common;
 }
 
@@ -36,8 +40,8 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
       m_placement(window.placement), m_repaints(scheduler, [this](const QRect& area) { update(area); }),
       m_zoom(*this, m_layoutSize), m_painter(m_controls, m_zoom, m_layoutSize, window.background.toColor()) {
     installWindowAccessibleFactory();
+    guardTheBridgesRangeExtents();
     setWindowTitle(QString::fromUtf8(window.title));
-    fixWindowSize(*this, m_layoutSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const ControlSpec& spec : controls)
         m_controls.push_back(makeControl(*this, spec, pictures));
@@ -213,6 +217,7 @@ void Form::keyReleaseEvent(QKeyEvent* event) {
 
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    m_zoom.windowShown();
     m_access->focus().start();
 }
 
@@ -224,6 +229,8 @@ void Form::hideEvent(QHideEvent* event) {
 
 void Form::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_zoom.windowStateChanged();
     if (event->type() != QEvent::ActivationChange || !m_access)
         return;
     m_access->focus().forgetHeldKeys();
@@ -241,9 +248,24 @@ void Form::resizeEvent(QResizeEvent* event) {
     m_zoom.updateView();
 }
 
+void Form::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    m_zoom.windowMoved();
+}
+
 void Form::mouseMoveEvent(QMouseEvent* event) {
     m_pointer = event->position();
     updatePointer();
+}
+
+// A window destroyed from outside closes as its close box closes it. Its
+// native window is let go at once, so that nothing more is drawn into it
+// and showing the window again builds a new one.
+void Form::windowLost() {
+    destroy(true, true);
+    hide();
+    if (onClose)
+        onClose();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

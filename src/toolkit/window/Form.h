@@ -9,6 +9,7 @@
 #include "toolkit/time/Timer.h"
 #include "toolkit/window/FormPainter.h"
 #include "toolkit/window/FormZoom.h"
+#include "toolkit/window/LostWindowWatch.h"
 #include "toolkit/window/RepaintHold.h"
 
 #include <QWidget>
@@ -134,10 +135,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void updatePointer();
+    void windowLost();
     // The control under a point of the client area, none outside the table.
     Control* controlUnder(QPointF widgetPoint) const;
     QPointF toLogical(QPointF widgetPoint) const { return m_zoom.view().inverted().map(widgetPoint); }
@@ -154,6 +157,7 @@ private:
     FormZoom m_zoom;
     FormPainter m_painter;
     RatioClaim m_ratioClaim;
+    LostWindowWatch m_lostWatch{*this, [this] { windowLost(); }};
 };
 
 } // namespace wdx

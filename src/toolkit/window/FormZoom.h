@@ -2,6 +2,7 @@
 
 #include "toolkit/window/Zoom.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QTransform>
@@ -18,6 +19,13 @@ namespace wdx {
 // times the step, never beyond what fits on the screen, and in full screen the
 // table as large as the screen allows. The controls keep their places in the
 // layout; only the view they are drawn and pointed at through is scaled.
+//
+// The zoom follows the state the window really is in, whoever changed it:
+// the keys here, or the window manager, the desktop or a tiling rule. A
+// window that can be maximised (Qt::WindowMaximizeButtonHint) shows the
+// largest step that fits while it is; a window made full screen shows the
+// table as large as the screen allows; either comes back at its own step,
+// its frame where it was.
 class FormZoom {
 public:
     FormZoom(QWidget& window, QSize layoutSize);
@@ -30,15 +38,24 @@ public:
 
     int step() const { return m_step; }
     void setStep(int step);
-    bool fullScreen() const { return m_fullScreen; }
+    // Whether the window is full screen, as its window manager last said, and
+    // a request to make it so or not.
+    bool fullScreen() const { return m_shown == Shown::FullScreen; }
     void setFullScreen(bool fullScreen);
+    bool maximised() const { return m_shown == Shown::Maximised; }
 
     // From the layout (logical pixels) to the client area.
     const QTransform& view() const { return m_view; }
     // Works the view out afresh, as the window's size or screen changes.
     void updateView();
     // Once placed on the screen, the window grows and shrinks about its centre.
-    void windowPlaced() { m_placed = true; }
+    void windowPlaced();
+    // The window manager learns the window's sizes once it is shown.
+    void windowShown() { limitSize(); }
+    // Called as the window's state changes (QEvent::WindowStateChange), and
+    // as it moves.
+    void windowStateChanged();
+    void windowMoved();
 
     // Told of every change of the step.
     std::function<void()> onZoomChange;
@@ -46,16 +63,23 @@ public:
     std::function<void()> onViewChange;
 
 private:
+    enum class Shown { Window, Maximised, FullScreen };
+
     bool apply(ZoomRequest request);
     void applyZoomedSize();
+    void limitSize();
+    int largestStep() const;
+    bool canMaximise() const;
 
     QWidget& m_window;
     QSize m_layoutSize;
     bool m_takesKeys = false;
     bool m_placed = false;
     int m_step = 0;
-    bool m_fullScreen = false;
-    QRect m_geometryBeforeFullScreen;
+    Shown m_shown = Shown::Window;
+    // Where the client area last stood while the window showed its own step.
+    QPoint m_place;
+    bool m_hasPlace = false;
     WheelSteps m_wheel;
     QTransform m_view;
 };

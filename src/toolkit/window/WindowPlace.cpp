@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -36,6 +37,14 @@ private:
     QWidget& m_window;
 };
 
+// A widget hands its step of size to its platform window only when it
+// changes, and not when the platform window is made, so the window is told too.
+void setSizeStep(QWidget& window, QSize step) {
+    window.setSizeIncrement(step);
+    if (QWindow* handle = window.windowHandle())
+        handle->setSizeIncrement(step);
+}
+
 int centredStart(int start, int available, int length) {
     return start + std::max(0, (available - length) / 2);
 }
@@ -50,6 +59,14 @@ QPoint centredFramePlace(const QRect& available, const QSize& frame) {
 void fixWindowSize(QWidget& window, QSize size) {
     window.setFixedSize(size);
     window.setBaseSize(size);
+    setSizeStep(window, QSize(0, 0));
+}
+
+void allowOneLargerSize(QWidget& window, QSize size, QSize larger) {
+    window.setMinimumSize(size);
+    window.setBaseSize(size);
+    window.setMaximumSize(larger);
+    setSizeStep(window, larger - size);
 }
 
 QRect availableArea(const QWidget& window) {

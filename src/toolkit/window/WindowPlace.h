@@ -20,6 +20,12 @@ QPoint centredFramePlace(const QRect& available, const QSize& frame);
 // which no step is needed.
 void fixWindowSize(QWidget& window, QSize size);
 
+// Lets a window of a fixed size be one larger size too, and that alone: the
+// window manager's steps of size, when it keeps to them, lead from the one to
+// the other. A window manager maximises only a window it can resize, and then
+// to the largest size the window allows.
+void allowOneLargerSize(QWidget& window, QSize size, QSize larger);
+
 // The part of the window's screen (or, before it has one, the primary
 // screen) that windows may take, less the desktop's panels.
 QRect availableArea(const QWidget& window);

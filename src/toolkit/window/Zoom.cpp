@@ -80,15 +80,29 @@ QRect recentred(const QRect& frame, QSize size, const QRect& available) {
     return moved;
 }
 
-QTransform fullScreenView(QSize layout, QSize screen, qreal devicePixelRatio) {
-    const qreal scale = std::min(static_cast<qreal>(screen.width()) / layout.width(),
-                                 static_cast<qreal>(screen.height()) / layout.height());
+namespace {
+
+QTransform centredView(QSize layout, QSize area, qreal scale, qreal devicePixelRatio) {
     auto onDevicePixel = [devicePixelRatio](qreal v) {
         return std::round(v * devicePixelRatio) / devicePixelRatio;
     };
-    const qreal left = onDevicePixel((screen.width() - layout.width() * scale) / 2);
-    const qreal top = onDevicePixel((screen.height() - layout.height() * scale) / 2);
+    const qreal left = onDevicePixel(std::max(0.0, (area.width() - layout.width() * scale) / 2));
+    const qreal top = onDevicePixel(std::max(0.0, (area.height() - layout.height() * scale) / 2));
     return {scale, 0, 0, scale, left, top};
+}
+
+} // namespace
+
+QTransform steppedView(QSize layout, QSize window, qreal devicePixelRatio) {
+    const int step = largestStepFitting(layout, QSize(), QRect(QPoint(), window));
+    return centredView(layout, window, kZoomSteps.at(static_cast<std::size_t>(step)) / 100.0,
+                       devicePixelRatio);
+}
+
+QTransform fullScreenView(QSize layout, QSize screen, qreal devicePixelRatio) {
+    const qreal scale = std::min(static_cast<qreal>(screen.width()) / layout.width(),
+                                 static_cast<qreal>(screen.height()) / layout.height());
+    return centredView(layout, screen, scale, devicePixelRatio);
 }
 
 } // namespace wdx

@@ -46,6 +46,10 @@ int largestStepFitting(QSize layout, QSize frameExtra, const QRect& available);
 // moved as little as needed to lie inside the available area.
 QRect recentred(const QRect& frame, QSize size, const QRect& available);
 
+// The table in a window of another size than its step's, as a maximised one:
+// at the largest step that fits, centred, its corner on a whole device pixel.
+QTransform steppedView(QSize layout, QSize window, qreal devicePixelRatio);
+
 // The table in full screen: as large as the screen allows at the layout's own
 // aspect ratio, centred, its corner on a whole device pixel.
 QTransform fullScreenView(QSize layout, QSize screen, qreal devicePixelRatio);

@@ -25,6 +25,8 @@ TEST(Zoom, KeysAskForTheirSteps) {
         {Qt::Key_F11, Qt::NoModifier, ZoomRequest::ToggleFullScreen},
         {Qt::Key_Escape, Qt::NoModifier, ZoomRequest::LeaveFullScreen},
         {Qt::Key_Plus, Qt::NoModifier, ZoomRequest::None},
+        {Qt::Key_Plus, Qt::KeypadModifier, ZoomRequest::None},
+        {Qt::Key_0, Qt::KeypadModifier, ZoomRequest::None},
         {Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier, ZoomRequest::None},
         {Qt::Key_0, Qt::NoModifier, ZoomRequest::None},
         {Qt::Key_F11, Qt::ControlModifier, ZoomRequest::None},
