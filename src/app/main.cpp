@@ -1,3 +1,4 @@
+#include "app/AccessibilityBus.h"
 #include "app/AppId.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     wdx::installFatalErrorHandler();
+    wdx::joinAccessibilityBusWhenItComes();
     QApplication app(argc, argv);
     wdx::refuseLeftOverArguments(app);
     if (const int depth = wdx::screenDepth(); depth < wdx::kLeastScreenDepth) {

@@ -2,14 +2,15 @@
 """Plays one whole race of Whiskerdash and visits both side windows with the
 keyboard alone, with Debian's Orca screen reader running beside the game, and
 checks what Orca says at every step, read from the SPEECH OUTPUT lines of its
-debug log: the focus when the window opens, on a desktop bus that answers
-late so that the game's accessibility bridge comes up after its window, the
-line-up, a pick button with its
+debug log: the window and its focus for a game started before Orca and the
+desktop's accessibility bus, the line-up, a pick button with its
 rat and odds, a stake and a pick confirmed, a dim button's key refused, the
 race off, the winner, the focus on "3. Next Race" as it lights, the table's
 texts with their values, each player's result and purse, each side window's
 title, focus and texts, the focus spoken again after Escape, and keypad Enter
-pressing nothing. Orca's whole log is written to the given file."""
+pressing nothing; last, the window and its focus for a game started on a
+desktop bus that answers late, so that its accessibility bridge comes up after
+its window. Orca's whole log is written to the given file."""
 
 import argparse
 import re
@@ -19,7 +20,7 @@ import sys
 import tempfile
 
 import looks as L
-from atspi import Reader, start_buses
+from atspi import Reader, start_session_bus
 from late_bus import start_late_bus
 from orca_speech import Orca, missing_tools, private_home, start_speech
 from play_game import CheckFailed, centred, expect
@@ -74,8 +75,9 @@ class Player:
         return self.orca.since(mark)
 
 
-def opening(player):
-    player.hears("1. Place Bets push button", "the focus on 1. Place Bets at the start", 0)
+def opening(player, since):
+    player.hears(f"{L.MAIN_TITLE} frame", "the game's window", since)
+    player.hears("1. Place Bets push button", "the focus on 1. Place Bets at the start", since)
 
 
 def line_up(player):
@@ -155,6 +157,23 @@ def side_window(player, caption, title, texts):
     expect(not focused, f"the closed {title} should hold no focused child, holds {focused}")
 
 
+def start_game(session, game_path, game_log, bus_address=None):
+    """Starts the game as a desktop starts it, with nothing that asks Qt for
+    accessibility, and waits for its window to settle."""
+    env = {name: value for name, value in session.env.items() if name != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
+    if bus_address:
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
+    game = subprocess.Popen([game_path], env=env, stdout=game_log, stderr=game_log)
+    window = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
+                                    "centred on the screen with its frame")
+    return game, window
+
+
+def end_game(game):
+    game.kill()
+    game.wait()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--game", required=True, help="the game's executable")
@@ -170,41 +189,46 @@ def main():
     try:
         with XSession() as session, open(args.log + ".game", "w") as game_log:
             folders = private_home(session, root)
-            start_buses(session)
+            # The desktop's accessibility bus is not up yet: Orca brings it,
+            # after the game has opened.
+            start_session_bus(session)
             start_speech(session, folders)
-            with Orca(session, args.log) as orca:
-                game_env = dict(session.env, DBUS_SESSION_BUS_ADDRESS=start_late_bus(session, root,
-                                                                                      BUS_LATENESS_SECONDS))
-                game = subprocess.Popen([args.game], env=game_env, stdout=game_log, stderr=game_log)
-                try:
+            game, window = start_game(session, args.game, game_log)
+            try:
+                with Orca(session, args.log) as orca:
                     player = Player(session, orca, None)
-                    player.window = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
-                                                           "centred on the screen with its frame")
+                    player.window = window
                     player.reader = Reader(session, "whiskerdash")
                     player.frame = player.reader.window(L.MAIN_TITLE)
-                    step = "the opening"
-                    opening(player)
-                    step = "the line-up"
-                    lanes = line_up(player)
-                    step = "the bets"
-                    bets(player, lanes)
-                    step = "the race"
-                    winner = race(player, lanes)
-                    step = "the settlement"
-                    settle(player, lanes, winner)
-                    step = "the about window"
-                    side_window(player, "WDX info...", L.INFO_TITLE, ["Whiskerdash (Ver 5.0)", "quillfen.example"])
-                    step = "the help window"
-                    side_window(player, "WDX help...", L.HELP_TITLE,
-                                ["1. Select the rat you think will win.", "2. Don't be afraid to take a chance!"])
-                except (CheckFailed, SessionError):
-                    heard = orca.events_from("whiskerdash")
-                    print(f"e2e: Orca's event manager saw {len(heard)} events of the game, first:",
-                          *heard[:12], sep="\n  ", file=sys.stderr)
-                    raise
-                finally:
-                    game.kill()
-                    game.wait()
+                    try:
+                        step = "the opening, the game started before Orca"
+                        opening(player, 0)
+                        step = "the line-up"
+                        lanes = line_up(player)
+                        step = "the bets"
+                        bets(player, lanes)
+                        step = "the race"
+                        winner = race(player, lanes)
+                        step = "the settlement"
+                        settle(player, lanes, winner)
+                        step = "the about window"
+                        side_window(player, "WDX info...", L.INFO_TITLE, ["Whiskerdash (Ver 5.0)", "quillfen.example"])
+                        step = "the help window"
+                        side_window(player, "WDX help...", L.HELP_TITLE,
+                                    ["1. Select the rat you think will win.", "2. Don't be afraid to take a chance!"])
+                        end_game(game)
+                        step = "the opening on a desktop bus that answers late"
+                        mark = orca.mark()
+                        game, player.window = start_game(session, args.game, game_log,
+                                                         start_late_bus(session, root, BUS_LATENESS_SECONDS))
+                        opening(player, mark)
+                    except (CheckFailed, SessionError):
+                        heard = orca.events_from("whiskerdash")
+                        print(f"e2e: Orca's event manager saw {len(heard)} events of the game, first:",
+                              *heard[:12], sep="\n  ", file=sys.stderr)
+                        raise
+            finally:
+                end_game(game)
     except (CheckFailed, SessionError) as error:
         print(f"e2e: FAILED in {step}: {error}; Orca's log is in {args.log}", file=sys.stderr)
         return 1
