@@ -40,6 +40,16 @@ struct AccessSpec {
     // The button takes the focus when it lights of itself, outside any
     // press, as the step that comes next.
     bool focusWhenLit = false;
+    // The button is said to be ready when it lights, wherever the focus is.
+    bool readyWhenLit = false;
+    // The button is one choice of a group, as a radio button is: it reads as
+    // chosen while the text of the control `chosenIn` is `chosenText`. A
+    // press of it while it is chosen is said to change nothing.
+    std::string_view chosenIn = {};
+    std::string_view chosenText = {};
+    // Why a press of the button that changed nothing was refused, with
+    // {name} as in `confirm`.
+    std::string_view refusal = {};
 };
 
 } // namespace wdx

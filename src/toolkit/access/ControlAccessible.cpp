@@ -29,7 +29,7 @@ QString ControlAccessible::text(QAccessible::Text t) const {
 QAccessible::Role ControlAccessible::role() const {
     switch (m_item.spec->role) {
     case Role::Button:
-        return QAccessible::PushButton;
+        return ReadingOrder::isChoice(m_item) ? QAccessible::RadioButton : QAccessible::PushButton;
     case Role::Text:
         return QAccessible::StaticText;
     case Role::Graphic:
@@ -49,6 +49,8 @@ QAccessible::State ControlAccessible::state() const {
         state.focusable = focus.focusable(control);
         // A window off the screen holds no focus a screen reader could follow.
         state.focused = focus.focused() == &control && m_view.host.widget().isVisible();
+        state.checkable = ReadingOrder::isChoice(m_item);
+        state.checked = m_view.order.chosen(m_item);
     }
     return state;
 }

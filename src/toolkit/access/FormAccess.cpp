@@ -4,6 +4,7 @@
 #include "toolkit/access/AnnouncementAccessible.h"
 #include "toolkit/access/ControlAccessible.h"
 #include "toolkit/access/NewsAccessible.h"
+#include "toolkit/controls/Control.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -100,6 +101,7 @@ ControlAccessible& FormAccess::accessibleFor(const Readable& item) {
     if (!slot) {
         slot = new ControlAccessible(m_view, item);
         slot->toldText = m_order.name(item);
+        slot->toldChosen = m_order.chosen(item);
         QAccessible::registerAccessibleInterface(slot);
     }
     return *slot;
@@ -148,9 +150,12 @@ void FormAccess::controlChanged(Control& control, Change change) {
             break;
         case Change::Enabled:
             tellEnabled(*read);
+            tellReady(*read);
             break;
         }
     }
+    if (change == Change::Text)
+        tellChosen(control);
     if (change == Change::Text)
         for (const Readable* named : m_order.namedAfter(control))
             if (ControlAccessible* accessible = madeFor(*named)) {
@@ -164,6 +169,7 @@ void FormAccess::beginPress(const Control& control) {
         m_pressed = m_order.find(control);
         m_pressChanged = false;
         m_pressNews.clear();
+        m_pressReady.clear();
     }
     m_focus.beginPress();
 }
@@ -174,10 +180,13 @@ void FormAccess::endPress() {
         return;
     const Readable* pressed = std::exchange(m_pressed, nullptr);
     QString said = std::exchange(m_pressNews, QString());
-    if (said.isEmpty() && pressed && m_pressChanged)
-        said = m_order.confirmation(*pressed);
+    if (said.isEmpty() && pressed)
+        said = m_pressChanged ? m_order.confirmation(*pressed) : m_order.refusal(*pressed);
+    QStringList parts = std::exchange(m_pressReady, {});
     if (!said.isEmpty())
-        tellNews(said);
+        parts.prepend(said);
+    if (!parts.isEmpty())
+        tellNews(parts.join(QStringLiteral("; ")));
 }
 
 void FormAccess::announce(const QString& said) {
@@ -315,6 +324,33 @@ void FormAccess::tellShown(const Readable& item) {
     QAccessibleEvent joined(&accessible, showing ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
     tell(showing ? joined : shown);
     tell(showing ? shown : joined);
+}
+
+// A button that lights while the window shows is said to be ready: at the
+// end of the press that lit it, or at once.
+void FormAccess::tellReady(const Readable& item) {
+    if (!item.spec->readyWhenLit || !item.control->enabled() || !ReadingOrder::showing(*item.control) ||
+        !host().widget().isVisible())
+        return;
+    const QString ready = m_order.name(item) + QStringLiteral(" is ready");
+    if (m_focus.pressing())
+        m_pressReady.append(ready);
+    else
+        tellNews(ready);
+}
+
+// The choices a text chooses among that it chose or unchose.
+void FormAccess::tellChosen(const Control& chooser) {
+    for (const Readable* item : m_order.choicesIn(chooser)) {
+        ControlAccessible* accessible = madeFor(*item);
+        const bool chosen = m_order.chosen(*item);
+        if (!accessible || std::exchange(accessible->toldChosen, chosen) == chosen)
+            continue;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(accessible, changed);
+        tell(event);
+    }
 }
 
 void FormAccess::tellEnabled(const Readable& item) {

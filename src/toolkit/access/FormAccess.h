@@ -7,6 +7,7 @@
 #include "toolkit/controls/ControlHost.h"
 
 #include <QAccessible>
+#include <QStringList>
 
 #include <span>
 #include <vector>
@@ -77,6 +78,8 @@ private:
     void tellText(const Readable& item);
     void tellShown(const Readable& item);
     void tellEnabled(const Readable& item);
+    void tellChosen(const Control& chooser);
+    void tellReady(const Readable& item);
     void tellFocusState(Control* control);
     void tellNews(const QString& said);
     void dropNews();
@@ -92,6 +95,8 @@ private:
     const Readable* m_pressed = nullptr;
     bool m_pressChanged = false;
     QString m_pressNews;
+    // The buttons that lit during the press, said after its news.
+    QStringList m_pressReady;
 };
 
 } // namespace wdx

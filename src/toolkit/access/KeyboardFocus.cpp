@@ -57,29 +57,43 @@ bool KeyboardFocus::handleKey(const QKeyEvent& event) {
     }
     if (!chord && presses(key)) {
         showRing();
-        if (m_focused && !event.isAutoRepeat())
-            m_host.press(m_focused);
+        const Readable* item = m_focused ? m_order.find(*m_focused) : nullptr;
+        if (!repeats(event) && item)
+            pressOrRefuse(*item);
         return true;
     }
     for (const Readable& item : m_order.items()) {
         if (item.spec->role == Role::Button &&
             (isKey(item.spec->key, event) || isKey(item.spec->alsoKey, event))) {
             showRing();
-            if (event.isAutoRepeat())
-                return true;
-            if (focusable(*item.control))
-                m_host.press(item.control);
-            else if (onRefused && item.control->visible())
-                onRefused(item);
+            if (!repeats(event))
+                pressOrRefuse(item);
             return true;
         }
     }
     return false;
 }
 
+bool KeyboardFocus::repeats(const QKeyEvent& event) {
+    const bool held = std::find(m_heldKeys.begin(), m_heldKeys.end(), event.key()) != m_heldKeys.end();
+    if (!held)
+        m_heldKeys.push_back(event.key());
+    return held || event.isAutoRepeat();
+}
+
+void KeyboardFocus::pressOrRefuse(const Readable& item) {
+    if (focusable(*item.control))
+        m_host.press(item.control);
+    else if (onRefused && item.control->visible())
+        onRefused(item);
+}
+
 void KeyboardFocus::handleKeyRelease(const QKeyEvent& event) {
-    if (screenReaderModifier(event.key()) && !event.isAutoRepeat())
+    if (event.isAutoRepeat())
+        return;
+    if (screenReaderModifier(event.key()))
         m_readerKeyHeld = false;
+    std::erase(m_heldKeys, event.key());
 }
 
 void KeyboardFocus::step(Direction direction) {

@@ -3,6 +3,7 @@
 #include <QRectF>
 
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
 class QPainter;
@@ -31,9 +32,12 @@ public:
     // reader, which may hand them on late: they press nothing.
     bool handleKey(const QKeyEvent& event);
     void handleKeyRelease(const QKeyEvent& event);
-    // The window came to the front or left it: a modifier let go elsewhere
-    // is held no longer.
-    void forgetHeldKeys() { m_readerKeyHeld = false; }
+    // The window came to the front or left it: a key let go elsewhere is
+    // held no longer.
+    void forgetHeldKeys() {
+        m_readerKeyHeld = false;
+        m_heldKeys.clear();
+    }
 
     // The window opens with the focus on its first button that can take it.
     void start();
@@ -58,7 +62,8 @@ public:
 
     // Told of every move of the focus, for the screen reader.
     std::function<void(Control* from, Control* to)> onFocusMoved;
-    // Told of a button's own key pressed while the button is dim.
+    // Told of a button's own key, or Space or Return on the focus, pressed
+    // while the button is dim.
     std::function<void(const Readable& item)> onRefused;
 
 private:
@@ -68,6 +73,11 @@ private:
     // The next focusable control after `from` (or from the start), wrapping once.
     Control* next(const Control* from, Direction direction) const;
     void moveTo(Control* control);
+    // Whether a press of the key is a repeat of one still held. Keys a screen
+    // reader hands on arrive as fresh presses without the repeat mark, so a
+    // key counts as held from its press to its release.
+    bool repeats(const QKeyEvent& event);
+    void pressOrRefuse(const Readable& item);
     void showRing();
     QRectF ringArea() const;
 
@@ -78,6 +88,7 @@ private:
     int m_pressing = 0;
     bool m_lostWhilePressing = false;
     bool m_readerKeyHeld = false;
+    std::vector<int> m_heldKeys;
 };
 
 } // namespace wdx

@@ -114,9 +114,32 @@ QString ReadingOrder::announcement(const Readable& item) const {
     return fromView(item.spec->announce).arg(text, aboutText(item));
 }
 
+QString ReadingOrder::confirmation(const Readable& item) const { return filled(item.spec->confirm); }
+
+QString ReadingOrder::refusal(const Readable& item) const {
+    if (chosen(item))
+        return fromView(item.spec->name) + QStringLiteral(" is chosen already");
+    return filled(item.spec->refusal);
+}
+
+bool ReadingOrder::chosen(const Readable& item) const {
+    if (!isChoice(item))
+        return false;
+    const Control* in = m_host.find(item.spec->chosenIn);
+    return in && textOf(*in) == fromView(item.spec->chosenText);
+}
+
+std::vector<const Readable*> ReadingOrder::choicesIn(const Control& control) const {
+    std::vector<const Readable*> rows;
+    for (const Readable& item : m_items)
+        if (isChoice(item) && item.spec->chosenIn == control.name())
+            rows.push_back(&item);
+    return rows;
+}
+
 // Every {name} of the template gives way to that control's value.
-QString ReadingOrder::confirmation(const Readable& item) const {
-    const QString pattern = fromView(item.spec->confirm);
+QString ReadingOrder::filled(std::string_view text) const {
+    const QString pattern = fromView(text);
     QString said;
     qsizetype at = 0;
     while (at < pattern.size()) {
