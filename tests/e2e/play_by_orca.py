@@ -31,21 +31,35 @@ SPEECH_SECONDS = 45
 RACE_SECONDS = 120
 # How late the desktop's bus answers the game.
 BUS_LATENESS_SECONDS = 0.5
+# How long a player leans on a key, long enough for the keyboard to repeat it.
+HOLD_SECONDS = 1.5
 
 
 class Player:
-    """Keys sent to a window of the game, and what Orca says after each."""
+    """Keys sent to a window of the game, and what Orca says after each; the
+    keys that play are counted, those of Orca's own reviews are not."""
 
     def __init__(self, session, orca, reader):
         self.session = session
         self.orca = orca
         self.reader = reader
         self.window = None
+        self.keys = 0
 
-    def key(self, *keys):
+    def key(self, *keys, review=False):
         """Sends keys and returns the mark after which Orca's answer comes."""
         mark = self.orca.mark()
+        if not review:
+            self.keys += len(keys)
         self.session.key(self.window, *keys)
+        return mark
+
+    def hold(self, key, seconds):
+        """Holds a key down for as long as a player does who leans on it, so
+        that the keyboard repeats it, and returns the mark before it."""
+        mark = self.orca.mark()
+        self.keys += 1
+        self.session.hold_key(self.window, key, seconds)
         return mark
 
     def hears(self, test, what, since, seconds=SPEECH_SECONDS):
@@ -53,26 +67,48 @@ class Player:
         print(f"e2e: Orca said {said!r}", flush=True)
         return said
 
-    def press(self, keys, test, what, seconds=SPEECH_SECONDS):
-        return self.hears(test, what, self.key(keys), seconds)
+    def press(self, keys, test, what, seconds=SPEECH_SECONDS, review=False):
+        return self.hears(test, what, self.key(keys, review=review), seconds)
+
+    def focus_after(self, mark):
+        """The name of the control Orca presents as the focus after `mark`:
+        a push button in one utterance, a radio button's name in the one
+        before its state and role."""
+        said = self.hears(BUTTON.search, "the next button", mark)
+        if said.endswith(" push button."):
+            return said.removesuffix(" push button.")
+        spoken = self.orca.since(mark)
+        return spoken[spoken.index(said) - 1].rstrip(".")
 
     def tab_to(self, name, limit=40):
         """Tabs until Orca speaks the button whose name begins with `name`."""
         for _ in range(limit):
-            said = self.press("Tab", lambda s: s.endswith(" push button."), "the next button")
+            said = self.focus_after(self.key("Tab"))
             if said.startswith(name):
                 return said
         raise CheckFailed(f"Tab never reached {name!r}")
 
+    def choose(self, name, confirmed):
+        """Tabs to a chip or a pick button and presses it: Orca says it is
+        selected, and the press confirmed."""
+        self.tab_to(name)
+        mark = self.key("space")
+        self.hears(lambda s: s.strip() == "selected", f"{name} read as selected", mark)
+        self.hears(confirmed, f"{name} confirmed", mark)
+
     def flat_review_says_all(self, what):
         """Reads the whole window with flat review's say-all (the keypad's
         plus, twice) and returns every line Orca spoke."""
-        mark = self.key("KP_Add", "KP_Add")
+        mark = self.key("KP_Add", "KP_Add", review=True)
         self.hears(lambda s: True, what, mark)
         # Flat review speaks the window line by line at once; the key after it
         # is echoed only once every line before it was spoken.
-        self.press("x", lambda s: s.strip() == "x", "the echo of a key after the review")
+        self.press("x", lambda s: s.strip() == "x", "the echo of a key after the review", review=True)
         return self.orca.since(mark)
+
+
+# What Orca says last of a button that takes the focus.
+BUTTON = re.compile(r"(push button\.|radio button)$")
 
 
 def opening(player, since):
@@ -80,62 +116,85 @@ def opening(player, since):
     player.hears("1. Place Bets push button", "the focus on 1. Place Bets at the start", since)
 
 
-def line_up(player):
-    said = player.press("space", "line-up:", "the line-up after 1. Place Bets")
+def line_up(player, race_number):
+    said = player.press("1", f"Race {race_number} line-up:", "the line-up after 1. Place Bets")
     lanes = re.findall(r"lane (\d), ([^,;]+), (\d+) to 1", said)
     expect([lane for lane, _, _ in lanes] == ["1", "2", "3", "4"],
            f"the line-up should name every lane's rat and odds, Orca said {said!r}")
     return {int(lane): (rat, int(odds)) for lane, rat, odds in lanes}
 
 
-def bets(player, lanes):
-    player.tab_to("2. Begin Race")
+def first_bets(player, lanes):
+    """Player 1 stakes $10 on rat 1 and Player 2 $50 on rat 2, with a look at
+    keypad Enter and a refused chip on the way."""
     player.tab_to("Player 1: $10 chip")
-    mark = player.key("KP_Enter")
+    mark = player.key("KP_Enter", review=True)
     player.hears("Player 1: $10 chip", "keypad Enter's where am I", mark)
     # Tab reaches the game after keypad Enter: once the focus it moves is
     # spoken, a press by keypad Enter would have shown in the stake.
     player.tab_to("Player 1: $50 chip")
     stake = player.reader.value(player.reader.find(player.frame, "Player 1 stake", "label"), "Player 1 stake")
     expect(stake == "", f"keypad Enter must press nothing, yet the stake reads {stake!r}")
-    player.press("shift+Tab", "Player 1: $10 chip", "Shift+Tab back to the $10 chip")
-    player.press("space", "Player 1 stake $10", "the stake confirmed")
+    expect(player.focus_after(player.key("shift+Tab")) == "Player 1: $10 chip", "Shift+Tab back to the $10 chip")
+    mark = player.key("space")
+    player.hears(lambda s: s.strip() == "selected", "the $10 chip read as selected", mark)
+    player.hears("Player 1 stake $10", "the stake confirmed", mark)
+    player.press("space", "Player 1: $10 chip is chosen already", "the chosen chip refused with its reason")
     rat, odds = lanes[1]
     said = player.tab_to("Player 1: pick rat 1")
-    expect(said == f"Player 1: pick rat 1, {rat}, {odds} to 1 push button.",
+    expect(said == f"Player 1: pick rat 1, {rat}, {odds} to 1",
            f"the pick button should say whom it picks at what odds, Orca said {said!r}")
-    player.press("space", f"Player 1 pick: rat 1, {rat}", "the pick confirmed")
+    mark = player.key("space")
+    player.hears(f"Player 1 pick: rat 1, {rat}", "the pick confirmed", mark)
+    player.choose("Player 2: $50 chip", "Player 2 stake $50")
+    player.choose("Player 2: pick rat 2", f"Player 2 pick: rat 2, {lanes[2][0]}")
 
 
-def race(player, lanes):
+def race(player, lanes, race_number):
+    """Starts the race by holding "2", moves the focus off the big buttons,
+    and hears the race end and "3. Next Race" said to be ready."""
     player.press("3", "3. Next Race is not available yet", "a dim button's key refused")
-    player.press("2", re.compile(r"Race \d+ is off").search, "the race off")
-    mark = player.orca.mark()
+    mark = player.hold("2", HOLD_SECONDS)
+    player.hears(f"Race {race_number} is off", "the race off", mark)
+    # The echo of a key after the hold comes once every repeat of "2" has
+    # been taken: none of them may have been refused.
+    player.press("Tab", "WDX info... push button", "the focus on WDX info... during the race")
+    refused = [s for s in player.orca.since(mark) if "not available" in s]
+    expect(not refused, f"a held 2 should press once and say nothing more, Orca said {refused}")
     said = player.hears(re.compile(r"Winner: lane \d, ").search, "the winner", mark, RACE_SECONDS)
     winner = int(re.search(r"lane (\d)", said).group(1))
     # Orca ends a sentence with a full stop unless it ends with one already, as
     # "Vomit Jr." does.
     expect(said.rstrip(".").endswith(f"Winner: lane {winner}, {lanes[winner][0]}".rstrip(".")),
            f"the winner should name the lane's rat, Orca said {said!r}")
-    player.hears("3. Next Race push button", "the focus on 3. Next Race as it lights", mark, RACE_SECONDS)
-    review = " | ".join(player.flat_review_says_all("flat review of the table"))
-    rat, odds = lanes[1]
-    for text in ("Player 1 purse: $190", "Player 2 purse: $200", "Player 1 stake: $10", "Player 1 pick: 1",
-                 f"Lane 1 rat: {rat}", f"Lane 1 odds: {odds} to 1", f"Winner: lane {winner}", "Race number: 1",
-                 "3. Next Race"):
-        expect(text in review, f"flat review of the table should read {text!r}, read {review!r}")
+    player.hears("3. Next Race is ready", "3. Next Race said ready with the focus elsewhere", mark, RACE_SECONDS)
     return winner
 
 
-def settle(player, lanes, winner):
-    said = player.press("space", "Player 1 ", "each player's result and purse")
-    if winner == 1:
-        won = 10 * lanes[1][1]
-        player1 = f"Player 1 wins ${won}, purse ${190 + won}"
-    else:
-        player1 = "Player 1 loses $10, purse $190"
-    expected = f"notification {player1}; Player 2 had no bet, purse $200."
+def review_after_race(player, lanes, winner):
+    review = " | ".join(player.flat_review_says_all("flat review of the table"))
+    rat, odds = lanes[1]
+    for text in ("Player 1 purse: $190", "Player 2 purse: $150", "Player 1 stake: $10", "Player 1 pick: 1",
+                 f"Lane 1 rat: {rat}", f"Lane 1 odds: {odds} to 1", f"Winner: lane {winner}", "Race number: 1",
+                 "3. Next Race"):
+        expect(text in review, f"flat review of the table should read {text!r}, read {review!r}")
+
+
+def result(player_number, lanes, pick, stake, purse, winner):
+    if winner == pick:
+        won = stake * lanes[pick][1]
+        return f"Player {player_number} wins ${won}, purse ${purse - stake + won}", purse - stake + won
+    return f"Player {player_number} loses ${stake}, purse ${purse - stake}", purse - stake
+
+
+def settle(player, lanes, winner, bets, purses):
+    """Presses "3" and hears each player's result and purse; returns the purses."""
+    said = player.press("3", "Player 1 ", "each player's result and purse")
+    results = [result(number, lanes, pick, stake, purses[number - 1], winner)
+               for number, (pick, stake) in enumerate(bets, 1)]
+    expected = f"notification {results[0][0]}; {results[1][0]}; 1. Place Bets is ready."
     expect(said == expected, f"after 3. Next Race Orca should say {expected!r}, said {said!r}")
+    return [purse for _, purse in results]
 
 
 def side_window(player, caption, title, texts):
@@ -203,14 +262,23 @@ def main():
                     try:
                         step = "the opening, the game started before Orca"
                         opening(player, 0)
-                        step = "the line-up"
-                        lanes = line_up(player)
-                        step = "the bets"
-                        bets(player, lanes)
-                        step = "the race"
-                        winner = race(player, lanes)
-                        step = "the settlement"
-                        settle(player, lanes, winner)
+                        step = "the first race"
+                        lanes = line_up(player, 1)
+                        first_bets(player, lanes)
+                        winner = race(player, lanes, 1)
+                        review_after_race(player, lanes, winner)
+                        print(f"e2e: the first race took {player.keys} keys", flush=True)
+                        purses = settle(player, lanes, winner, [(1, 10), (2, 50)], [200, 200])
+                        step = "the second race"
+                        player.keys = 0
+                        lanes = line_up(player, 2)
+                        for number in (1, 2):
+                            player.choose(f"Player {number}: $5 chip", f"Player {number} stake $5")
+                            player.choose(f"Player {number}: pick rat {number + 2}",
+                                          f"Player {number} pick: rat {number + 2}")
+                        winner = race(player, lanes, 2)
+                        print(f"e2e: the second race took {player.keys} keys", flush=True)
+                        settle(player, lanes, winner, [(3, 5), (4, 5)], purses)
                         step = "the about window"
                         side_window(player, "WDX info...", L.INFO_TITLE, ["Whiskerdash (Ver 5.0)", "quillfen.example"])
                         step = "the help window"

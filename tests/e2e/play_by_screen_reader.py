@@ -47,7 +47,7 @@ class Table:
         self.seen = []
 
     def control(self, name, role=None):
-        return self.reader.find(self.frame, name, role)
+        return self.reader.find(self.frame, name, button_role(name) if role == "push button" else role)
 
     def text(self, name):
         return self.reader.value(self.control(name, "label"), name)
@@ -70,8 +70,14 @@ class Table:
         return [self.number(f"Lane {lane} odds", r"(\d+) to 1") for lane in range(1, 5)]
 
 
+def button_role(name):
+    """Each player's chips and pick buttons are choices of a group, read as
+    radio buttons; every other button is a push button."""
+    return "radio button" if re.match(r"Player \d: (\$\d+ chip|pick rat \d)", name) else "push button"
+
+
 def check_buttons(table):
-    """Every clickable control is a named push button at its place on the screen."""
+    """Every clickable control is a named button at its place on the screen."""
     for name, box in BUTTONS.items():
         button = table.control(name, "push button")
         x, y, width, height = table.reader.extents(button)
@@ -112,8 +118,8 @@ def read_winner(table):
            f"the winner's description reads {winner.description!r}, expected lane {lane} and {rat!r}")
     notifications = [child.name for child in table.reader.children(table.frame)
                      if child.getRoleName() == "notification"]
-    expect(notifications == [announced], f"the window should hold one notification {announced!r}, "
-           f"holds {notifications}")
+    expected = [announced, "3. Next Race is ready"]
+    expect(notifications == expected, f"the window should hold the notifications {expected}, holds {notifications}")
     table.winner_lane = lane
     return lane, rat
 
@@ -254,7 +260,7 @@ def check_extents_at_ratio_two(session, game_path, log):
         expect(frame_width == L.MAIN_SIZE[0], f"at ratio 2 the window reads {frame_width} wide, "
                f"expected {L.MAIN_SIZE[0]} in the units of its buttons")
         for name, box in BUTTONS.items():
-            x, y, _, _ = reader.extents(reader.find(frame, name, "push button"))
+            x, y, _, _ = reader.extents(reader.find(frame, name, button_role(name)))
             expect(abs(x - frame_x - box.left) <= 1 and abs(y - frame_y - box.top) <= 1,
                    f"at ratio 2 {name!r} lies at {x - frame_x},{y - frame_y} in the window, "
                    f"the layout puts it at {box.left:.0f},{box.top:.0f}")

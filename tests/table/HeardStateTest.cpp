@@ -121,7 +121,8 @@ TEST_F(HeardState, ABigButtonThatLightsIsSaidToBeReady) {
 
 // Space on a dim button says why it did nothing, as its own key does; a held
 // key presses once and says nothing more, whether its repeats come marked as
-// such or, handed on by a screen reader, as fresh presses.
+// such or, handed on by a screen reader, as fresh presses right after a
+// release.
 TEST_F(HeardState, ADimButtonSaysWhyOnceAndAHeldKeyPressesOnce) {
     struct Case {
         const char* what;
@@ -140,6 +141,34 @@ TEST_F(HeardState, ADimButtonSaysWhyOnceAndAHeldKeyPressesOnce) {
              for (int i = 0; i < 8; ++i)
                  downKey(form(), Qt::Key_3);
              releaseKey(form(), Qt::Key_3);
+         },
+         {"3. Next Race is not available yet"}},
+        {"3 held, its repeats handed on as a release and a fresh press each",
+         [this] {
+             advance(300);
+             downKey(form(), Qt::Key_3);
+             advance(500);
+             for (int i = 0; i < 8; ++i) {
+                 releaseKey(form(), Qt::Key_3);
+                 advance(5);
+                 downKey(form(), Qt::Key_3);
+                 advance(35);
+             }
+             releaseKey(form(), Qt::Key_3);
+         },
+         {"3. Next Race is not available yet"}},
+        {"3 tapped twice quickly",
+         [this] {
+             advance(300);
+             pressKey(form(), Qt::Key_3);
+             advance(60);
+             pressKey(form(), Qt::Key_3);
+         },
+         {"3. Next Race is not available yet", "3. Next Race is not available yet"}},
+        {"3 pressed again a moment later",
+         [this] {
+             advance(300);
+             pressKey(form(), Qt::Key_3);
          },
          {"3. Next Race is not available yet"}},
     };

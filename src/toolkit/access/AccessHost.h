@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+#include <cstdint>
 #include <string_view>
 
 class QWidget;
@@ -25,6 +26,8 @@ public:
     virtual QRect screenRect(const QRectF& logicalBox) const = 0;
     // The window's widget, which the screen reader's tree hangs from.
     virtual QWidget& widget() = 0;
+    // The game's time in milliseconds, virtual in tests.
+    virtual std::int64_t nowMs() const = 0;
 
 protected:
     ~AccessHost() = default;

@@ -19,8 +19,19 @@ bool presses(int key) { return key == Qt::Key_Space || key == Qt::Key_Return; }
 // Orca's modifier in its desktop and laptop layouts.
 bool screenReaderModifier(int key) { return key == Qt::Key_Insert || key == Qt::Key_CapsLock; }
 
+// The keyboard repeats a key held this long, or longer; and a repeat's press
+// comes at most this long after its release, as a screen reader hands the two
+// on one after the other on a loaded machine.
+constexpr std::int64_t kRepeatDelayMs = 200;
+constexpr std::int64_t kRepeatGapMs = 250;
+
 // Ctrl, Alt and Meta make a key another; Shift does not.
 constexpr Qt::KeyboardModifiers kChordModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// A key with the Ctrl, Alt or Meta it came with.
+QKeyCombination chordOf(const QKeyEvent& event) {
+    return QKeyCombination(event.modifiers() & kChordModifiers, static_cast<Qt::Key>(event.key()));
+}
 
 bool isKey(QKeyCombination wanted, const QKeyEvent& event) {
     return wanted.key() != Qt::Key_unknown && wanted.key() == event.key() &&
@@ -44,6 +55,10 @@ void KeyboardFocus::start() {
 
 bool KeyboardFocus::handleKey(const QKeyEvent& event) {
     const int key = event.key();
+    if (chordOf(event) != m_lastReleased) {
+        m_lastReleased = {};
+        m_repeating = false;
+    }
     if (screenReaderModifier(key))
         m_readerKeyHeld = true;
     if (m_readerKeyHeld || (event.modifiers() & Qt::KeypadModifier))
@@ -75,10 +90,17 @@ bool KeyboardFocus::handleKey(const QKeyEvent& event) {
 }
 
 bool KeyboardFocus::repeats(const QKeyEvent& event) {
-    const bool held = std::find(m_heldKeys.begin(), m_heldKeys.end(), event.key()) != m_heldKeys.end();
+    const int key = event.key();
+    const bool held = std::find(m_heldKeys.begin(), m_heldKeys.end(), key) != m_heldKeys.end();
     if (!held)
-        m_heldKeys.push_back(event.key());
-    return held || event.isAutoRepeat();
+        m_heldKeys.push_back(key);
+    const std::int64_t now = m_host.nowMs();
+    const bool justLetGo = m_lastReleased == chordOf(event) && now - m_releasedAtMs <= kRepeatGapMs;
+    m_repeating = justLetGo && (m_repeating || m_heldMs >= kRepeatDelayMs || m_releaseRepeated);
+    m_lastPressed = chordOf(event);
+    m_pressedAtMs = now;
+    m_lastReleased = {};
+    return held || m_repeating || event.isAutoRepeat();
 }
 
 void KeyboardFocus::pressOrRefuse(const Readable& item) {
@@ -89,11 +111,15 @@ void KeyboardFocus::pressOrRefuse(const Readable& item) {
 }
 
 void KeyboardFocus::handleKeyRelease(const QKeyEvent& event) {
-    if (event.isAutoRepeat())
-        return;
-    if (screenReaderModifier(event.key()))
+    if (screenReaderModifier(event.key()) && !event.isAutoRepeat())
         m_readerKeyHeld = false;
     std::erase(m_heldKeys, event.key());
+    if (event.key() != m_lastPressed.key())
+        return;
+    m_lastReleased = m_lastPressed;
+    m_releasedAtMs = m_host.nowMs();
+    m_heldMs = m_releasedAtMs - m_pressedAtMs;
+    m_releaseRepeated = event.isAutoRepeat();
 }
 
 void KeyboardFocus::step(Direction direction) {

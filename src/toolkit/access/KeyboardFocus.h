@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QRectF>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -73,9 +75,13 @@ private:
     // The next focusable control after `from` (or from the start), wrapping once.
     Control* next(const Control* from, Direction direction) const;
     void moveTo(Control* control);
-    // Whether a press of the key is a repeat of one still held. Keys a screen
-    // reader hands on arrive as fresh presses without the repeat mark, so a
-    // key counts as held from its press to its release.
+    // Whether a press of the key is a repeat of one still held. The keyboard
+    // repeats a held key as a release and a press at one moment; handed on by
+    // a screen reader, that pair comes apart, and often without the repeat
+    // mark. So a press of the key just let go, with no other key between, is
+    // a repeat when the key had been held as long as the keyboard waits to
+    // repeat, or when the press before was a repeat; so is a press of a key
+    // held.
     bool repeats(const QKeyEvent& event);
     void pressOrRefuse(const Readable& item);
     void showRing();
@@ -89,6 +95,17 @@ private:
     bool m_lostWhilePressing = false;
     bool m_readerKeyHeld = false;
     std::vector<int> m_heldKeys;
+    // The key last pressed, and the one last let go and when, while no other
+    // key came since; each with its Ctrl, Alt or Meta.
+    QKeyCombination m_lastPressed;
+    QKeyCombination m_lastReleased;
+    std::int64_t m_pressedAtMs = 0;
+    std::int64_t m_releasedAtMs = 0;
+    // How long the key let go had been held, and whether its release or its
+    // last press was a repeat.
+    std::int64_t m_heldMs = 0;
+    bool m_releaseRepeated = false;
+    bool m_repeating = false;
 };
 
 } // namespace wdx

@@ -40,7 +40,8 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
     : QWidget(nullptr, flagsFor(window.border)),
       m_layoutSize(static_cast<int>(toPixels(window.width)), static_cast<int>(toPixels(window.height))),
       m_background(window.background.toColor()), m_placement(window.placement),
-      m_repaints(scheduler, [this](const QRect& area) { update(area); }), m_zoom(*this, m_layoutSize) {
+      m_repaints(scheduler, [this](const QRect& area) { update(area); }), m_scheduler(scheduler),
+      m_zoom(*this, m_layoutSize) {
     installFormAccessibleFactory();
     setWindowTitle(QString::fromUtf8(window.title));
     fixWindowSize(*this, m_layoutSize);
@@ -99,6 +100,8 @@ void Form::press(Control* control) {
     control->onClick();
     m_access->endPress();
 }
+
+std::int64_t Form::nowMs() const { return m_scheduler.now(); }
 
 QRect Form::screenRect(const QRectF& logicalBox) const {
     const QRect box = toWidget(logicalBox).toAlignedRect();
