@@ -1,9 +1,13 @@
 #include "race/AttachRace.h"
 
+#include "race/RaceCall.h"
+#include "race/RaceCommentary.h"
 #include "race/RaceMovement.h"
 #include "race/WinnerCheck.h"
 #include "table/MainForm.h"
 #include "table/Track.h"
+
+#include <memory>
 
 namespace wdx {
 namespace {
@@ -35,6 +39,15 @@ void attachRace(MainForm& main) {
         main.wintimer1.watch(main.rat(lane), Watch::Place, passesWinningMark);
     }
     main.Timer1.watch(main.command3);
+
+    // The race call looks only at the runners' places, so it too sleeps
+    // between their changes.
+    Timer& racecall = main.window().timer("racecall");
+    racecall.onTick = [&main, commentary = std::make_shared<RaceCommentary>()] {
+        racecall_Timer(main, *commentary);
+    };
+    for (int lane = 1; lane <= kLanes; ++lane)
+        racecall.watch(main.rat(lane), Watch::Place);
 }
 
 } // namespace wdx

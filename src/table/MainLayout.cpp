@@ -26,7 +26,7 @@ constexpr unsigned kDimButton = Disabled;        // a picture button before the 
 constexpr unsigned kChip = Border | Disabled;
 
 // clang-format off
-constexpr std::array<ControlSpec, 95> kMainLayout{{
+constexpr std::array<ControlSpec, 99> kMainLayout{{
     // The top band.
     {.z = 81, .name = "Shape1",   .kind = Kind::Shape,   .left = -90,   .top = -60,  .width = 12000, .height = 1125, .colour = kYellow},
     {.z = 79, .name = "command1", .kind = Kind::Picture, .left = 90,    .top = 60,   .width = 2370,  .height = 885,  .text = "command1"},
@@ -133,6 +133,11 @@ constexpr std::array<ControlSpec, 95> kMainLayout{{
     {.z = 11, .name = "Image9",   .kind = Kind::Picture, .left = 8370,  .top = 6900, .width = 2115,  .height = 555,  .text = "productLogo"},
 
     // Controls that are never seen, or not until the about window reveals them.
+    // Each runner's standing in the race, which its name ends with for a listener.
+    {.z = 5,  .name = "standing1", .kind = Kind::Label, .left = 0, .top = 0, .width = 15, .height = 15, .flags = Hidden, .font = kDefault},
+    {.z = 5,  .name = "standing2", .kind = Kind::Label, .left = 0, .top = 0, .width = 15, .height = 15, .flags = Hidden, .font = kDefault},
+    {.z = 5,  .name = "standing3", .kind = Kind::Label, .left = 0, .top = 0, .width = 15, .height = 15, .flags = Hidden, .font = kDefault},
+    {.z = 5,  .name = "standing4", .kind = Kind::Label, .left = 0, .top = 0, .width = 15, .height = 15, .flags = Hidden, .font = kDefault},
     {.z = 5,  .name = "inout",    .kind = Kind::Label,   .left = 7860,  .top = 7080, .width = 345,   .height = 285,  .flags = Centred | Hidden, .text = "out", .font = kDefault},
     {.z = 2,  .name = "Label15",  .kind = Kind::Label,   .left = -30,   .top = 780,  .width = 165,   .height = 225,  .flags = Centred | Hidden | Disabled, .text = "G", .font = kDefault, .colour = kGrey},
 }};
@@ -149,10 +154,10 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
     {.control = "Label15",  .role = Role::Button, .name = "G"},
 
     // The track.
-    {.control = "rat1",     .role = Role::Graphic, .name = "Lane 1 runner", .about = "name1"},
-    {.control = "rat2",     .role = Role::Graphic, .name = "Lane 2 runner", .about = "name2"},
-    {.control = "rat3",     .role = Role::Graphic, .name = "Lane 3 runner", .about = "name3"},
-    {.control = "rat4",     .role = Role::Graphic, .name = "Lane 4 runner", .about = "name4"},
+    {.control = "rat1",     .role = Role::Graphic, .name = "Lane 1 runner", .about = "name1 standing1"},
+    {.control = "rat2",     .role = Role::Graphic, .name = "Lane 2 runner", .about = "name2 standing2"},
+    {.control = "rat3",     .role = Role::Graphic, .name = "Lane 3 runner", .about = "name3 standing3"},
+    {.control = "rat4",     .role = Role::Graphic, .name = "Lane 4 runner", .about = "name4 standing4"},
 
     // Player 1's panel.
     {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1"},
@@ -205,7 +210,7 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
 
 // Created in this order, which is also the order of ticks that fall due together:
 // the race steps of one moment come before the watches that look at them.
-constexpr std::array<TimerSpec, 8> kMainTimers{{
+constexpr std::array<TimerSpec, 9> kMainTimers{{
     {"run2", 200, true},
     {"race1", 200, false},
     {"race2", 200, false},
@@ -214,6 +219,7 @@ constexpr std::array<TimerSpec, 8> kMainTimers{{
     {"Timer1", 1, false},
     {"wintimer1", 1, false},
     {"blink1", 200, false},
+    {"racecall", 1, true},
 }};
 // clang-format on
 

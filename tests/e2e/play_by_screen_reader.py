@@ -116,10 +116,17 @@ def read_winner(table):
     winner.clearCache()
     expect(winner.description == announced,
            f"the winner's description reads {winner.description!r}, expected lane {lane} and {rat!r}")
-    notifications = [child.name for child in table.reader.children(table.frame)
-                     if child.getRoleName() == "notification"]
-    expected = [announced, "3. Next Race is ready"]
-    expect(notifications == expected, f"the window should hold the notifications {expected}, holds {notifications}")
+    def held():
+        return [child.name for child in table.reader.children(table.frame) if child.getRoleName() == "notification"]
+
+    # The order at the line comes with "3. Next Race is ready", once the
+    # winner's news has had time to be heard.
+    table.reader.wait_until(lambda: len(held()) >= 2, 20, "the order at the line")
+    notifications = held()
+    expect(len(notifications) == 2 and notifications[0] == announced
+           and re.fullmatch(r"At the line: (lane \d, ){3}lane \d; 3\. Next Race is ready", notifications[1]),
+           f"the window should hold the winner's notification {announced!r} and the order at the line with "
+           f"3. Next Race ready, holds {notifications}")
     table.winner_lane = lane
     return lane, rat
 

@@ -13,6 +13,8 @@ namespace wdx::test {
 namespace {
 
 constexpr int kLongestRaceMs = 60'000;
+// Longer than any piece of news takes to be heard.
+constexpr int kLongestNewsMs = 10'000;
 constexpr std::array kAmounts{1, 5, 10, 50, 100};
 
 std::vector<QString> g_news;
@@ -110,7 +112,10 @@ TEST_F(HeardState, EachPlayersStakeAndPickReadAsTheChosenOfTheirGroup) {
 TEST_F(HeardState, ABigButtonThatLightsIsSaidToBeReady) {
     pressKey(form(), Qt::Key_1);
     pressKey(form(), Qt::Key_2);
-    const std::vector<QString> race = newsOf([this] { runRace(); });
+    const std::vector<QString> race = newsOf([this] {
+        runRace();
+        advance(kLongestNewsMs);
+    });
     ASSERT_FALSE(race.empty());
     EXPECT_EQ(race.back(), QStringLiteral("3. Next Race is ready"));
     const std::vector<QString> settled = newsOf([this] { pressKey(form(), Qt::Key_3); });

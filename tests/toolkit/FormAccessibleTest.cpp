@@ -1,6 +1,7 @@
 #include "support/Keys.h"
 #include "support/ReadingWindow.h"
 #include "toolkit/access/FormAccess.h"
+#include "toolkit/access/NewsPace.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/Picture.h"
 #include "toolkit/drawing/Artwork.h"
@@ -271,6 +272,8 @@ TEST_F(FormAccessibleTest, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat)
         << "the notification leaves when the winner is cleared";
     EXPECT_EQ(listener.of(QAccessible::ObjectDestroyed).size(), 1u);
     label("winner").setText(QStringLiteral("X"));
+    EXPECT_EQ(listener.of(QAccessible::Alert).size(), 1u) << "the next waits until the last has been heard";
+    time.advance(NewsPace::speakingMs(QStringLiteral("Winner: lane 3, Whisker")));
     EXPECT_EQ(listener.of(QAccessible::Alert).size(), 2u);
     EXPECT_EQ(child("Winner")->text(QAccessible::Description), QStringLiteral("Winner: lane X, "))
         << "a text that names no lane's rat is read without one, and nothing breaks";

@@ -69,8 +69,9 @@ FormAccess::FormAccess(AccessHost& host, std::span<const AccessSpec> table)
     g_views.push_back(this);
     watchTheBridge();
     m_focus.onFocusMoved = [this](Control*, Control* to) { tellFocus(to); };
+    // A refusal answers the player's key at once.
     m_focus.onRefused = [this](const Readable& item) {
-        announce(QString::fromUtf8(item.spec->name) + QStringLiteral(" is not available yet"));
+        tellNews(QString::fromUtf8(item.spec->name) + QStringLiteral(" is not available yet"));
     };
 }
 
@@ -166,6 +167,7 @@ void FormAccess::controlChanged(Control& control, Change change) {
 
 void FormAccess::beginPress(const Control& control) {
     if (!m_focus.pressing()) {
+        m_waitingNews.clear();
         m_pressed = m_order.find(control);
         m_pressChanged = false;
         m_pressNews.clear();
@@ -193,7 +195,44 @@ void FormAccess::announce(const QString& said) {
     if (m_focus.pressing())
         m_pressNews = said;
     else
+        tellWhenQuiet(said);
+}
+
+bool FormAccess::newsQuiet() const { return m_pace.quiet(m_view.host.nowMs()); }
+
+// The news that waits joins any that waits before it.
+void FormAccess::tellWhenQuiet(const QString& said) {
+    if (!screenReaderListens())
+        return;
+    if (newsQuiet() && m_waitingNews.isEmpty() && !m_waitingAnnouncement) {
         tellNews(said);
+        return;
+    }
+    m_waitingNews = m_waitingNews.isEmpty() ? said : m_waitingNews + QStringLiteral("; ") + said;
+    waitForQuiet();
+}
+
+// While news waits, a timer looks whether the last has been heard; an
+// announcement that waits goes first, and is told only if it still stands.
+void FormAccess::waitForQuiet() {
+    if (m_newsWait) {
+        m_newsWait->setEnabled(true);
+        return;
+    }
+    constexpr int kLookMs = 50;
+    m_newsWait = std::make_unique<Timer>(host().scheduler(), "news wait", kLookMs, true);
+    m_newsWait->onTick = [this] {
+        if (!newsQuiet())
+            return;
+        if (const Readable* item = std::exchange(m_waitingAnnouncement, nullptr)) {
+            if (!m_order.announcement(*item).isEmpty())
+                showAnnouncement(*item, false);
+        } else if (!m_waitingNews.isEmpty()) {
+            tellNews(std::exchange(m_waitingNews, QString()));
+        }
+        if (!m_waitingAnnouncement && m_waitingNews.isEmpty())
+            m_newsWait->setEnabled(false);
+    };
 }
 
 void FormAccess::windowActivated() {
@@ -225,6 +264,7 @@ void FormAccess::tellNews(const QString& said) {
     if (!screenReaderListens() || m_order.items().empty())
         return;
     dropNews();
+    m_pace.told(host().nowMs(), said);
     m_news = new NewsAccessible(m_view, m_pressed ? *m_pressed : m_order.items().front(), said);
     QAccessible::registerAccessibleInterface(m_news);
     QAccessibleEvent joined(m_news, QAccessible::ObjectCreated);
@@ -299,6 +339,21 @@ void FormAccess::tellAnnouncement(const Readable& item) {
         tell(left);
         return;
     }
+    // One that waits is told as it stands when its turn comes.
+    if (m_waitingAnnouncement == &item)
+        return;
+    if (!stood && !newsQuiet()) {
+        m_waitingAnnouncement = &item;
+        waitForQuiet();
+        return;
+    }
+    showAnnouncement(item, stood);
+}
+
+void FormAccess::showAnnouncement(const Readable& item, bool stood) {
+    ControlAccessible& accessible = accessibleFor(item);
+    AnnouncementAccessible& notification = announcementFor(item);
+    m_pace.told(host().nowMs(), m_order.announcement(item));
     if (stood) {
         QAccessibleEvent renamed(&notification, QAccessible::NameChanged);
         tell(renamed);
@@ -336,7 +391,7 @@ void FormAccess::tellReady(const Readable& item) {
     if (m_focus.pressing())
         m_pressReady.append(ready);
     else
-        tellNews(ready);
+        tellWhenQuiet(ready);
 }
 
 // The choices a text chooses among that it chose or unchose.

@@ -3,12 +3,15 @@
 #include "toolkit/access/AccessSpec.h"
 #include "toolkit/access/AccessView.h"
 #include "toolkit/access/KeyboardFocus.h"
+#include "toolkit/access/NewsPace.h"
 #include "toolkit/access/ReadingOrder.h"
 #include "toolkit/controls/ControlHost.h"
+#include "toolkit/time/Timer.h"
 
 #include <QAccessible>
 #include <QStringList>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -59,8 +62,12 @@ public:
     // own confirmation; a press that changed nothing stays silent.
     void beginPress(const Control& control);
     void endPress();
-    // Announces a sentence now, or at the end of the press that runs.
+    // Announces a sentence now, or at the end of the press that runs. News
+    // that comes of itself, outside a press, waits until the last news has
+    // had time to be heard, and is dropped if a press comes first.
     void announce(const QString& said);
+    // Whether news told now would be heard at once, cutting nothing short.
+    bool newsQuiet() const;
 
     // The window came to the front, or left the screen: the screen reader is
     // told where the focus is, or that the window holds none.
@@ -82,6 +89,9 @@ private:
     void tellReady(const Readable& item);
     void tellFocusState(Control* control);
     void tellNews(const QString& said);
+    void tellWhenQuiet(const QString& said);
+    void waitForQuiet();
+    void showAnnouncement(const Readable& item, bool stood);
     void dropNews();
 
     ReadingOrder m_order;
@@ -97,6 +107,11 @@ private:
     QString m_pressNews;
     // The buttons that lit during the press, said after its news.
     QStringList m_pressReady;
+    NewsPace m_pace;
+    // News that waits for the last to be heard, and the timer that looks.
+    QString m_waitingNews;
+    const Readable* m_waitingAnnouncement = nullptr;
+    std::unique_ptr<Timer> m_newsWait;
 };
 
 } // namespace wdx

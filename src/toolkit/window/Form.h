@@ -73,6 +73,7 @@ public:
     // Where a box of the client area (logical pixels) lies on the screen.
     QRect screenRect(const QRectF& logicalBox) const override;
     QWidget& widget() override { return *this; }
+    Scheduler& scheduler() override { return m_scheduler; }
     std::int64_t nowMs() const override;
 
     // Stops every timer of the window at once, as its close box destroys it.
@@ -164,7 +165,7 @@ private:
     mutable std::vector<std::size_t> m_meeting;
     PieceCache m_pieces;
     RepaintHold m_repaints;
-    const Scheduler& m_scheduler;
+    Scheduler& m_scheduler;
     std::vector<std::unique_ptr<Timer>> m_timers;
     Control* m_pressed = nullptr;
     QPointF m_pointer{-1, -1};

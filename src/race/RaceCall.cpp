@@ -1,0 +1,23 @@
+#include "race/RaceCall.h"
+
+#include "race/RaceCommentary.h"
+#include "table/MainForm.h"
+#include "toolkit/access/FormAccess.h"
+
+#include <string>
+
+namespace wdx {
+
+void racecall_Timer(MainForm& main, RaceCommentary& commentary) {
+    RaceCommentary::Places places{};
+    for (int lane = 1; lane <= kLanes; ++lane)
+        places[static_cast<std::size_t>(lane - 1)] = main.rat(lane).left();
+    FormAccess* access = main.window().access();
+    const QString line = commentary.step(main.window().nowMs(), places, !access || access->newsQuiet());
+    for (int lane = 1; lane <= kLanes; ++lane)
+        main.window().get<Label>("standing" + std::to_string(lane)).setText(commentary.standing(lane));
+    if (access && !line.isEmpty())
+        access->announce(line);
+}
+
+} // namespace wdx
