@@ -42,7 +42,7 @@ void wait(VirtualGame& session, int ms) {
 // Both players stake a little on lanes that change from race to race, so the
 // purses last and every pick and chip is pressed in turn.
 void playRace(VirtualGame& session, int race) {
-    wdx::MainForm& main = session.main();
+    wdx::MainWindow& main = session.main();
     session.click(main.command1);
     paint();
     for (int player = 1; player <= wdx::kPlayers; ++player) {
@@ -61,7 +61,7 @@ void playRace(VirtualGame& session, int race) {
 // Opens both side windows and lets them run a while; one time hides them with
 // their "close." captions, the next destroys them with their close boxes.
 void visitSideWindows(VirtualGame& session, int visit) {
-    wdx::MainForm& main = session.main();
+    wdx::MainWindow& main = session.main();
     wdx::SideWindows& sides = session.game.sideWindows();
     session.click(main.Label23);
     session.click(main.Label24);

@@ -61,11 +61,14 @@ private:
     QElapsedTimer m_since;
 };
 
-void press(wdx::MainForm& main, const wdx::Control& button) { main.window().clickAt(button.box().center()); }
+void press(wdx::MainWindow& main, const wdx::Control& button) {
+    main.window().clickAt(button.box().center());
+}
 
 class Player {
 public:
-    Player(wdx::MainForm& main, int idleMs, int races) : m_main(main), m_idleMs(idleMs), m_racesLeft(races) {
+    Player(wdx::MainWindow& main, int idleMs, int races)
+        : m_main(main), m_idleMs(idleMs), m_racesLeft(races) {
         main.window().installEventFilter(&m_count);
     }
 
@@ -112,7 +115,7 @@ private:
         });
     }
 
-    wdx::MainForm& m_main;
+    wdx::MainWindow& m_main;
     int m_idleMs;
     int m_racesLeft;
     PaintCount m_count;

@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
     play(session, 500);
     long racingMs = 0;
     for (int race = 1; race <= races; ++race) {
-        wdx::MainForm& main = session.main();
+        wdx::MainWindow& main = session.main();
         session.click(main.command1);
         session.click(main.pickButton(1, 1 + race % wdx::kLanes));
         session.click(main.chip(1, 5));

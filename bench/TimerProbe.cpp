@@ -62,7 +62,7 @@ double percentile(std::vector<double> values, double p) {
 
 class Probe {
 public:
-    explicit Probe(wdx::MainForm& main) : m_main(main) {
+    explicit Probe(wdx::MainWindow& main) : m_main(main) {
         for (int lane = 1; lane <= wdx::kLanes; ++lane) {
             wdx::Timer& race = main.race(lane);
             race.onTick = [this, lane, step = race.onTick] { raceStep(lane, step); };
@@ -148,7 +148,7 @@ private:
         });
     }
 
-    wdx::MainForm& m_main;
+    wdx::MainWindow& m_main;
     Clock::time_point m_start = Clock::now();
     std::vector<double> m_lateness;
     WatchRecord m_finish;

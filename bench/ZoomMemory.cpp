@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     wdx::Random random(1);
     wdx::Services services{time, time, random, [] {}};
     wdx::Game game(services);
-    wdx::Form_Load(game.main());
+    wdx::main::Form_Load(game.main());
     wdx::Form& window = game.main().window();
     window.show();
     drawAll(window);

@@ -3,8 +3,8 @@
 // take. Usage: race_odds [races] [seed]
 
 #include "app/Game.h"
+#include "table/NumberText.h"
 #include "table/TableLoad.h"
-#include "toolkit/controls/NumberText.h"
 #include "toolkit/time/Random.h"
 #include "toolkit/time/VirtualTime.h"
 
@@ -30,11 +30,11 @@ struct Tally {
     int races = 0;
 };
 
-int oddsOf(MainForm& main, int lane) { return static_cast<int>(*readNumber(main.odds(lane).text())); }
+int oddsOf(MainWindow& main, int lane) { return static_cast<int>(*readNumber(main.odds(lane).text())); }
 
-void click(MainForm& main, const Control& control) { main.window().clickAt(control.box().center()); }
+void click(MainWindow& main, const Control& control) { main.window().clickAt(control.box().center()); }
 
-void playRace(MainForm& main, VirtualTime& time, int& writes, Tally& tally) {
+void playRace(MainWindow& main, VirtualTime& time, int& writes, Tally& tally) {
     click(main, main.command1);
     for (int lane = 1; lane <= kLanes; ++lane)
         ++tally.oddsRuns[oddsOf(main, lane) - kLowestOdds];
@@ -80,8 +80,8 @@ int main(int argc, char* argv[]) {
     Random random(seed);
     Services services{time, time, random, [] {}};
     Game game(services);
-    MainForm& main = game.main();
-    Form_Load(main);
+    MainWindow& main = game.main();
+    main::Form_Load(main);
     // The running animation only changes pictures; stopped, the races run faster.
     main.run2.setEnabled(false);
 

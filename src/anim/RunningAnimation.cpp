@@ -3,7 +3,7 @@
 #include "anim/FramePairs.h"
 #include "lineup/Rosters.h"
 #include "pictures/PictureStore.h"
-#include "table/MainForm.h"
+#include "table/MainWindow.h"
 
 #include <array>
 #include <cstddef>
@@ -47,7 +47,7 @@ const std::array<KindFrames, framePairs.size()>& kinds() {
 
 // The portrait is recognised by identity, never by its looks: the placeholder
 // looks much like r7a but is not the stored picture.
-const FramePair* laneKind(const MainForm& main, int lane) {
+const FramePair* laneKind(const MainWindow& main, int lane) {
     const Picture& portrait = main.portrait(lane);
     for (std::size_t kind = 0; kind < framePairs.size(); ++kind)
         if (portrait.holds(*kinds()[kind].first))
@@ -58,7 +58,7 @@ const FramePair* laneKind(const MainForm& main, int lane) {
 // The phase flips once, before any runner is touched, so whoever reads `inout`
 // between ticks knows which frame every runner shows. A runner whose lane shows
 // no known kind keeps whatever picture it had.
-void run2_Timer(MainForm& main) {
+void main::run2_Timer(MainWindow& main) {
     const QString phase = main.inout.text();
     bool firstFrame = false;
     if (phase == QStringLiteral("out")) {

@@ -44,7 +44,20 @@ void addOwnOptions(QCommandLineParser& parser) {
         QStringLiteral("A betting game for two players who share one window and one mouse."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
-    parser.addVersionOption();
+    parser.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                        QStringLiteral("Displays version information.")));
+}
+
+// The version as GNU programs give it, with the copyright, the licence and
+// the warranty there is none of.
+[[noreturn]] void showVersion() {
+    std::printf("%s %s\n"
+                "Copyright (C) %s\n"
+                "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                "This is free software: you are free to change and redistribute it.\n"
+                "There is NO WARRANTY, to the extent permitted by law.\n",
+                qPrintable(QCoreApplication::applicationName()), kVersion, kCopyright);
+    std::exit(EXIT_SUCCESS);
 }
 
 // Qt's options are not the game's to explain, so they stay out of --help.
@@ -86,6 +99,10 @@ CommandLine readCommandLine(int argc, char* argv[]) {
         addQtOption(parser, name, QStringLiteral("value"));
     for (std::string_view name : kQtFlags)
         addQtOption(parser, name, QString());
+    // The version comes before the help, as with Qt's own option; a command
+    // line that does not parse is left to process() to refuse.
+    if (parser.parse(QCoreApplication::arguments()) && parser.isSet(QStringLiteral("version")))
+        showVersion();
     parser.process(reader);
     refuseArguments(parser.positionalArguments());
     return {parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"))};

@@ -3,8 +3,7 @@
 #include "pictures/PictureStore.h"
 #include "pictures/StoredNames.h"
 #include "pictures/WindowPictures.h"
-#include "table/MainForm.h"
-#include "toolkit/controls/NumberText.h"
+#include "table/MainWindow.h"
 
 namespace wdx {
 
@@ -20,9 +19,9 @@ void drawPicturesAhead(qreal devicePixelRatio) {
 
 // The winner's type is the largest of the table: Qt reads its face and renders
 // its digits only when one is first drawn, which is at the first race's finish.
-void drawTextsAhead(const MainForm& main, qreal devicePixelRatio) {
+void drawTextsAhead(const MainWindow& main, qreal devicePixelRatio) {
     for (int lane = 1; lane <= kLanes; ++lane)
-        main.winner.drawAhead(numberText(lane), devicePixelRatio);
+        main.winner.drawAhead(Table::laneText(lane), devicePixelRatio);
 }
 
 } // namespace wdx

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "table/MainForm.h"
+#include "race/RaceCommentary.h"
+#include "table/MainWindow.h"
 #include "toolkit/time/Services.h"
 #include "windows/SideWindows.h"
 
@@ -11,15 +12,17 @@ class Game {
 public:
     explicit Game(Services& services);
 
-    MainForm& main() { return m_main; }
+    MainWindow& main() { return m_main; }
     SideWindows& sideWindows() { return m_sideWindows; }
+    RaceCommentary& commentary() { return m_commentary; }
 
     // Runs the table's load step and shows it, centred on the screen.
     void start();
 
 private:
-    MainForm m_main;
+    MainWindow m_main;
     SideWindows m_sideWindows;
+    RaceCommentary m_commentary;
 };
 
 } // namespace wdx

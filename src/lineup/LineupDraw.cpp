@@ -4,49 +4,51 @@
 #include "lineup/Rosters.h"
 #include "pictures/PictureStore.h"
 #include "table/BettingControls.h"
-#include "table/MainForm.h"
-#include "toolkit/controls/NumberText.h"
+#include "table/MainWindow.h"
+#include "table/Reseed.h"
 #include "toolkit/time/Random.h"
 
 namespace wdx {
 
-void showDrawnRat(MainForm& main, int lane, int number) {
+void showDrawnRat(MainWindow& main, int lane, int number) {
     const RosterEntry entry = rosterEntry(lane, number);
     main.portrait(lane).setPicture(&storedPicture(entry.picture));
-    main.name(lane).setText(QString::fromUtf8(entry.name));
+    main.table().setRatName(lane, entry.name);
     if (entry.fixedOdds)
-        main.odds(lane).setText(numberText(*entry.fixedOdds));
+        main.table().setOdds(lane, *entry.fixedOdds);
 }
 
-void Command1_Click(MainForm& main) {
-    // Disabling first keeps a second click from being taken while the draw runs.
-    main.command1.setEnabled(false);
+void main::Command1_Click(MainWindow& main) {
+    Table& table = main.table();
+    // The game darkens the button before it draws. No second click can come in
+    // meanwhile, as the draw runs to its end on the one thread; in normal play
+    // none is taken until "3. Next Race" lights the button again.
+    table.light(BigButton::PlaceBets, Lighting::Dim);
 
-    main.services().reseedFromClock();
+    Services& services = main.services();
+    reseedFromClock(services);
     for (int lane = 1; lane <= kLanes; ++lane)
-        main.odds(lane).setText(numberText(oddsFor(main.services().random.next())));
+        table.setOdds(lane, oddsFor(services.random.next()));
     // Each lane reseeds before its own draw, reading the clock afresh, and takes
     // exactly one value, so a lane never draws twice and two lanes may show the
     // same picture.
     for (int lane = 1; lane <= kLanes; ++lane) {
-        main.services().reseedFromClock();
-        showDrawnRat(main, lane, main.services().random.draw(rosterSize(lane)));
+        reseedFromClock(services);
+        showDrawnRat(main, lane, services.random.draw(rosterSize(lane)));
     }
 
-    main.command1.setPicture(&storedPicture("command1b"));
-    main.command2.setEnabled(true);
-    main.command2.setPicture(&storedPicture("command2"));
+    table.light(BigButton::BeginRace, Lighting::Lit);
 
     for (int player = 1; player <= kPlayers; ++player)
         setChipsEnabled(main, player, true);
     for (int player = 1; player <= kPlayers; ++player)
-        setChipPictures(main, player, Look::Lit);
+        setChipPictures(main, player, Lighting::Lit);
     for (int player = 1; player <= kPlayers; ++player)
         setPickButtonsEnabled(main, player, true);
     for (int player = 1; player <= kPlayers; ++player)
-        setPickButtonPictures(main, player, Look::Lit);
+        setPickButtonPictures(main, player, Lighting::Lit);
 
-    main.racenum.setText(numberText(readNumber(main.racenum.text()).value_or(0) + 1));
+    table.setRaceNumber(table.raceNumber().value_or(0) + 1);
 
     for (int lane = 1; lane <= kLanes; ++lane)
         main.rat(lane).setVisible(true);

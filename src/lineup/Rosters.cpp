@@ -1,6 +1,6 @@
 #include "lineup/Rosters.h"
 
-#include "table/MainForm.h"
+#include "table/Counts.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "pictures/Lighting.h"
+
 #include <QSize>
 #include <QString>
 
 class QPainter;
 
 namespace wdx {
-
-enum class Lighting { Lit, Dim };
 
 inline constexpr QSize kBigButtonSize{158, 59};
 inline constexpr QSize kChipSize{37, 21};

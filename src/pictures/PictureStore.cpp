@@ -16,7 +16,7 @@ namespace {
 
 std::unique_ptr<Artwork> makePicture(const StoredName& entry) {
     const QString text = QString::fromUtf8(entry.text);
-    const Lighting lighting = entry.lit ? Lighting::Lit : Lighting::Dim;
+    const Lighting lighting = entry.lighting;
     switch (entry.group) {
     case PictureGroup::BigButton:
         return std::make_unique<Artwork>(kBigButtonSize,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "pictures/ButtonPictures.h"
+#include "pictures/Lighting.h"
 #include "pictures/rats/RatLooks.h"
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace wdx {
@@ -14,38 +17,35 @@ struct StoredName {
     std::string_view name;
     PictureGroup group;
     std::string_view text; // what a button, chip or pick picture reads
-    bool lit;
+    Lighting lighting;
 };
 
 namespace stored {
 
-// The big buttons, the stake chips and the pick buttons.
-inline constexpr std::array<StoredName, 24> kButtonNames{{
-    {"command1", PictureGroup::BigButton, "1. Place Bets", true},
-    {"command1b", PictureGroup::BigButton, "1. Place Bets", false},
-    {"command2", PictureGroup::BigButton, "2. Begin Race", true},
-    {"command2b", PictureGroup::BigButton, "2. Begin Race", false},
-    {"command3", PictureGroup::BigButton, "3. Next Race", true},
-    {"command3b", PictureGroup::BigButton, "3. Next Race", false},
-    {"buck1a", PictureGroup::Chip, "$1", true},
-    {"buck1b", PictureGroup::Chip, "$1", false},
-    {"buck5a", PictureGroup::Chip, "$5", true},
-    {"buck5b", PictureGroup::Chip, "$5", false},
-    {"buck10a", PictureGroup::Chip, "$10", true},
-    {"buck10b", PictureGroup::Chip, "$10", false},
-    {"buck50a", PictureGroup::Chip, "$50", true},
-    {"buck50b", PictureGroup::Chip, "$50", false},
-    {"buck100a", PictureGroup::Chip, "$100", true},
-    {"buck100b", PictureGroup::Chip, "$100", false},
-    {"pr1a", PictureGroup::PickButton, "Rat 1", true},
-    {"pr1b", PictureGroup::PickButton, "Rat 1", false},
-    {"pr2a", PictureGroup::PickButton, "Rat 2", true},
-    {"pr2b", PictureGroup::PickButton, "Rat 2", false},
-    {"pr3a", PictureGroup::PickButton, "Rat 3", true},
-    {"pr3b", PictureGroup::PickButton, "Rat 3", false},
-    {"pr4a", PictureGroup::PickButton, "Rat 4", true},
-    {"pr4b", PictureGroup::PickButton, "Rat 4", false},
+struct ButtonGroup {
+    PictureGroup group;
+    std::span<const ButtonPictures> buttons;
+};
+
+inline constexpr std::array<ButtonGroup, 3> kButtonGroups{{
+    {PictureGroup::BigButton, kBigButtonPictures},
+    {PictureGroup::Chip, kChipPictures},
+    {PictureGroup::PickButton, kPickPictures},
 }};
+
+// The big buttons, the stake chips and the pick buttons, each lit then dim.
+inline constexpr auto kButtonNames = [] {
+    std::array<StoredName, 2 * (kBigButtonPictures.size() + kChipPictures.size() + kPickPictures.size())>
+        names{};
+    std::size_t at = 0;
+    for (const ButtonGroup& group : kButtonGroups) {
+        for (const ButtonPictures& button : group.buttons) {
+            names[at++] = {button.lit, group.group, button.text, Lighting::Lit};
+            names[at++] = {button.dim, group.group, button.text, Lighting::Dim};
+        }
+    }
+    return names;
+}();
 
 // Two frames a kind, but one for the phantom, whose look names its only frame
 // twice.
@@ -67,9 +67,9 @@ inline constexpr auto kStoredNames = [] {
     for (const StoredName& button : stored::kButtonNames)
         names[at++] = button;
     for (const RatLook& look : kRatLooks) {
-        names[at++] = {look.firstFrame, PictureGroup::RunningFrame, {}, true};
+        names[at++] = {look.firstFrame, PictureGroup::RunningFrame, {}, Lighting::Lit};
         if (look.secondFrame != look.firstFrame)
-            names[at++] = {look.secondFrame, PictureGroup::RunningFrame, {}, true};
+            names[at++] = {look.secondFrame, PictureGroup::RunningFrame, {}, Lighting::Lit};
     }
     return names;
 }();

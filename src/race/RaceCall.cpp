@@ -1,18 +1,18 @@
 #include "race/RaceCall.h"
 
 #include "race/RaceCommentary.h"
-#include "table/MainForm.h"
-#include "toolkit/access/FormAccess.h"
+#include "table/MainWindow.h"
+#include "toolkit/access/KeyboardAndReader.h"
 
 #include <string>
 
-namespace wdx {
+namespace wdx::main {
 
-void racecall_Timer(MainForm& main, RaceCommentary& commentary) {
+void racecall_Timer(MainWindow& main, RaceCommentary& commentary) {
     RaceCommentary::Places places{};
     for (int lane = 1; lane <= kLanes; ++lane)
         places[static_cast<std::size_t>(lane - 1)] = main.rat(lane).left();
-    FormAccess* access = main.window().access();
+    KeyboardAndReader* access = main.window().access();
     const QString line = commentary.step(main.window().nowMs(), places, !access || access->newsQuiet());
     for (int lane = 1; lane <= kLanes; ++lane)
         main.window().get<Label>("standing" + std::to_string(lane)).setText(commentary.standing(lane));
@@ -20,4 +20,4 @@ void racecall_Timer(MainForm& main, RaceCommentary& commentary) {
         access->announce(line);
 }
 
-} // namespace wdx
+} // namespace wdx::main

@@ -2,13 +2,17 @@
 
 namespace wdx {
 
-class MainForm;
+class MainWindow;
+
+namespace main {
 
 // The winner check, at each tick of wintimer1.
-void wintimer1_Timer(MainForm& main);
+void wintimer1_Timer(MainWindow& main);
 // The change handler of the label winner: moves the marker onto the winning lane.
-void winner_Change(MainForm& main);
+void winner_Change(MainWindow& main);
 // The marker blink, at each tick of blink1, in step with the animation phase.
-void blink1_Timer(MainForm& main);
+void blink1_Timer(MainWindow& main);
+
+} // namespace main
 
 } // namespace wdx

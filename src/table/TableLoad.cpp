@@ -1,29 +1,29 @@
 #include "table/TableLoad.h"
 
-#include "table/MainForm.h"
+#include "table/MainWindow.h"
 
 namespace wdx {
+namespace {
 
-void Form_Load(MainForm& main) {
+constexpr int kStartingPurse = 200;
+
+} // namespace
+
+void main::Form_Load(MainWindow& main) {
     main.Shape1.setFill(kGold);
     main.Shape7.setFill(kGold);
     main.Shape8.setFill(kGold);
-    main.cash1.setText(QStringLiteral("200"));
-    main.cash2.setText(QStringLiteral("200"));
+    for (int player = 1; player <= kPlayers; ++player)
+        main.table().setPurse(player, kStartingPurse);
 }
 
 // Closing the table ends the game at once, in any phase: nothing is asked and
 // nothing is saved.
-void Form_Unload(MainForm& main) {
+void main::Form_Unload(MainWindow& main) {
     if (main.services().endProgram)
         main.services().endProgram();
 }
 
-void Image10_Click(MainForm& main) { Form_Unload(main); }
-
-void attachTable(MainForm& main) {
-    main.window().onClose = [&main] { Form_Unload(main); };
-    main.Image10.onClick = [&main] { Image10_Click(main); };
-}
+void main::Image10_Click(MainWindow& main) { Form_Unload(main); }
 
 } // namespace wdx

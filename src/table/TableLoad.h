@@ -2,14 +2,15 @@
 
 namespace wdx {
 
-class MainForm;
+class MainWindow;
+
+namespace main {
 
 // Start-up and shut-down of the race table.
-void Form_Load(MainForm& main);
-void Form_Unload(MainForm& main);
-void Image10_Click(MainForm& main);
+void Form_Load(MainWindow& main);
+void Form_Unload(MainWindow& main);
+void Image10_Click(MainWindow& main);
 
-// Sets the handlers of this file on the window.
-void attachTable(MainForm& main);
+} // namespace main
 
 } // namespace wdx

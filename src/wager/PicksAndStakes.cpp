@@ -1,18 +1,17 @@
 #include "wager/PicksAndStakes.h"
 
-#include "table/MainForm.h"
-#include "toolkit/controls/NumberText.h"
+#include "table/MainWindow.h"
 
 namespace wdx {
 
-void pickButton_Click(MainForm& main, int player, int lane) { main.pick(player).setText(numberText(lane)); }
+void main::pickButton_Click(MainWindow& main, int player, int lane) { main.table().setPick(player, lane); }
 
 // A purse of exactly the amount is enough. The stake is replaced, not added to:
 // the purse is only compared here, and the race start takes the stake out.
-void chip_Click(MainForm& main, int player, int amount) {
-    const std::optional<double> purse = readNumber(main.cash(player).text());
+void main::chip_Click(MainWindow& main, int player, int amount) {
+    const std::optional<double> purse = main.table().purse(player);
     if (purse && *purse >= amount)
-        main.bet(player).setText(numberText(amount));
+        main.table().setStake(player, amount);
 }
 
 } // namespace wdx

@@ -1,26 +1,22 @@
 #include "wager/RaceStart.h"
 
-#include "pictures/PictureStore.h"
 #include "table/BettingControls.h"
-#include "table/MainForm.h"
-#include "toolkit/controls/NumberText.h"
+#include "table/MainWindow.h"
 
 namespace wdx {
 namespace {
 
-const QString kNoPick = QStringLiteral("X");
-const QString kNoStake = QStringLiteral("0");
-
 // The stake is not tested against the purse here: the chip was accepted against
-// it. A second press, possible once the hidden re-draw control lit the button
-// again, takes the stake a second time and may leave the purse below 0.
-void takeStake(MainForm& main, int player) {
-    if (main.bet(player).text().isEmpty())
+// it. A second press in one race, possible once the hidden re-draw control lit
+// "1. Place Bets" again and its draw lit this button, takes the stake a second
+// time and may leave the purse below 0.
+void takeStake(Table& table, int player) {
+    if (!table.hasStake(player))
         return;
-    const std::optional<double> purse = readNumber(main.cash(player).text());
-    const std::optional<double> stake = readNumber(main.bet(player).text());
+    const std::optional<double> purse = table.purse(player);
+    const std::optional<double> stake = table.stake(player);
     if (purse && stake)
-        main.cash(player).setText(numberText(*purse - *stake));
+        table.setPurse(player, *purse - *stake);
 }
 
 } // namespace
@@ -28,30 +24,30 @@ void takeStake(MainForm& main, int player) {
 // Each step reads the labels afresh, after the earlier steps' writes: a player
 // with no stake ends with stake "0" and pick "X", which never wins, and a stake
 // without a pick is taken and lost.
-void Command2_Click(MainForm& main) {
+void main::Command2_Click(MainWindow& main) {
+    Table& table = main.table();
     for (int player = 1; player <= kPlayers; ++player)
-        takeStake(main, player);
+        takeStake(table, player);
     for (int player = 1; player <= kPlayers; ++player)
-        if (main.pick(player).text().isEmpty())
-            main.pick(player).setText(kNoPick);
+        if (!table.hasPick(player))
+            table.setNoPick(player);
     for (int player = 1; player <= kPlayers; ++player)
-        if (main.bet(player).text().isEmpty())
-            main.bet(player).setText(kNoStake);
+        if (!table.hasStake(player))
+            table.setSittingOut(player);
     for (int player = 1; player <= kPlayers; ++player)
-        if (main.bet(player).text() == kNoStake)
-            main.pick(player).setText(kNoPick);
+        if (table.sitsOut(player))
+            table.setNoPick(player);
 
-    main.command2.setEnabled(false);
-    main.command2.setPicture(&storedPicture("command2b"));
+    table.light(BigButton::BeginRace, Lighting::Dim);
 
     for (int player = kPlayers; player >= 1; --player)
         setPickButtonsEnabled(main, player, false);
     for (int player = 1; player <= kPlayers; ++player)
         setChipsEnabled(main, player, false);
     for (int player = 1; player <= kPlayers; ++player)
-        setChipPictures(main, player, Look::Dim);
+        setChipPictures(main, player, Lighting::Dim);
     for (int player = 1; player <= kPlayers; ++player)
-        setPickButtonPictures(main, player, Look::Dim);
+        setPickButtonPictures(main, player, Lighting::Dim);
 
     // Each race step comes one period after this press.
     for (int lane = 1; lane <= kLanes; ++lane)

@@ -1,9 +1,7 @@
 #include "wager/Settlement.h"
 
-#include "pictures/PictureStore.h"
-#include "table/MainForm.h"
+#include "table/MainWindow.h"
 #include "table/Track.h"
-#include "toolkit/controls/NumberText.h"
 
 #include <optional>
 
@@ -13,23 +11,25 @@ namespace {
 // The purse already gave up the stake when the race began, so stake × odds is
 // the player's whole return. A pick of "X", a losing pick or an empty winner
 // pays nothing and leaves the purse alone.
-void pay(MainForm& main, int player) {
-    for (int lane = 1; lane <= kLanes; ++lane) {
-        const QString laneText = numberText(lane);
-        if (main.pick(player).text() != laneText || main.winner.text() != laneText)
-            continue;
-        const std::optional<double> purse = readNumber(main.cash(player).text());
-        const std::optional<double> stake = readNumber(main.bet(player).text());
-        const std::optional<double> odds = readNumber(main.odds(lane).text());
-        if (purse && stake && odds)
-            main.cash(player).setText(numberText(*purse + *stake * *odds));
-        return;
+SettledBet pay(Table& table, int player) {
+    SettledBet bet{.stake = table.stake(player).value_or(0)};
+    const std::optional<int> lane = table.pick(player);
+    if (!lane || table.winner() != lane)
+        return bet;
+    const std::optional<double> purse = table.purse(player);
+    const std::optional<double> stake = table.stake(player);
+    const std::optional<double> odds = table.odds(*lane);
+    if (purse && stake && odds) {
+        bet.paid = *stake * *odds;
+        table.setPurse(player, *purse + bet.paid);
     }
+    return bet;
 }
 
 } // namespace
 
-void Command3_Click(MainForm& main) {
+SettledBets main::Command3_Click(MainWindow& main) {
+    Table& table = main.table();
     for (int lane = 1; lane <= kLanes; ++lane)
         main.rat(lane).setVisible(false);
     main.blink1.setEnabled(false);
@@ -38,23 +38,23 @@ void Command3_Click(MainForm& main) {
     for (int lane = 1; lane <= kLanes; ++lane)
         main.race(lane).setEnabled(false);
     main.win1.setVisible(false);
+    SettledBets bets;
     for (int player = 1; player <= kPlayers; ++player)
-        pay(main, player);
-    main.winner.setText(QString());
+        bets[static_cast<std::size_t>(player - 1)] = pay(table, player);
+    table.clearWinner();
     for (int lane = 1; lane <= kLanes; ++lane)
-        main.name(lane).setText(QString());
+        table.clearRatName(lane);
     for (int player = 1; player <= kPlayers; ++player)
-        main.bet(player).setText(QString());
+        table.clearStake(player);
     for (int player = 1; player <= kPlayers; ++player)
-        main.pick(player).setText(QString());
-    main.command3.setEnabled(false);
-    main.command3.setPicture(&storedPicture("command3b"));
-    main.command1.setEnabled(true);
-    main.command1.setPicture(&storedPicture("command1"));
+        table.clearPick(player);
+    table.light(BigButton::NextRace, Lighting::Dim);
+    table.light(BigButton::PlaceBets, Lighting::Lit);
     for (int lane = 1; lane <= kLanes; ++lane)
         main.rat(lane).setLeft(kStartLine);
     for (int lane = 1; lane <= kLanes; ++lane)
-        main.odds(lane).setText(QString());
+        table.clearOdds(lane);
+    return bets;
 }
 
 } // namespace wdx

@@ -1,9 +1,10 @@
 #include "windows/HelpExamples.h"
 
+#include "pictures/ButtonPictures.h"
 #include "pictures/PictureStore.h"
+#include "table/Reseed.h"
 #include "toolkit/time/Random.h"
-#include "toolkit/time/Services.h"
-#include "windows/HelpForm.h"
+#include "windows/HelpWindow.h"
 
 #include <array>
 #include <string_view>
@@ -12,9 +13,13 @@ namespace wdx {
 namespace {
 
 // Only lit pictures, so the example never looks like a button that cannot be
-// pressed. The chips are not in the order of their amounts.
-constexpr std::array<std::string_view, 5> kExampleChips{"buck1a", "buck10a", "buck5a", "buck100a", "buck50a"};
-constexpr std::array<std::string_view, 4> kExamplePicks{"pr1a", "pr2a", "pr3a", "pr4a"};
+// pressed. The chips are not in the order of their amounts: $1, $10, $5, $100
+// and $50.
+constexpr std::array<std::string_view, 5> kExampleChips{kChipPictures[0].lit, kChipPictures[2].lit,
+                                                        kChipPictures[1].lit, kChipPictures[4].lit,
+                                                        kChipPictures[3].lit};
+constexpr std::array<std::string_view, 4> kExamplePicks{kPickPictures[0].lit, kPickPictures[1].lit,
+                                                        kPickPictures[2].lit, kPickPictures[3].lit};
 
 template <std::size_t N>
 const Artwork& drawnPicture(Random& random, const std::array<std::string_view, N>& names) {
@@ -23,8 +28,8 @@ const Artwork& drawnPicture(Random& random, const std::array<std::string_view, N
 
 } // namespace
 
-void Timer1_Timer(HelpForm& help, Services& services) {
-    services.reseedFromClock();
+void help::Timer1_Timer(HelpWindow& help, Services& services) {
+    reseedFromClock(services);
     const Artwork& chip = drawnPicture(services.random, kExampleChips);
     const Artwork& pick = drawnPicture(services.random, kExamplePicks);
     help.buck.setPicture(&chip);

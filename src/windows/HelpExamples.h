@@ -2,10 +2,14 @@
 
 namespace wdx {
 
-class HelpForm;
+class HelpWindow;
 struct Services;
 
+namespace help {
+
 // Shows a fresh example chip and pick button.
-void Timer1_Timer(HelpForm& help, Services& services);
+void Timer1_Timer(HelpWindow& help, Services& services);
+
+} // namespace help
 
 } // namespace wdx

@@ -2,10 +2,14 @@
 
 namespace wdx {
 
-class HelpForm;
-class MainForm;
+class HelpWindow;
+class MainWindow;
+
+namespace help {
 
 // The help window's load step, run each time the window is created.
-void Form_Load(HelpForm& help, MainForm& main);
+void Form_Load(HelpWindow& help, MainWindow& main);
+
+} // namespace help
 
 } // namespace wdx

@@ -1,7 +1,7 @@
 #include "windows/InfoShimmer.h"
 
 #include "toolkit/time/Random.h"
-#include "windows/InfoForm.h"
+#include "windows/AboutWindow.h"
 
 namespace wdx {
 namespace {
@@ -14,7 +14,7 @@ constexpr int kDrawRange = 15;
 // the line-up and the race reseed before they draw, so these values take
 // nothing from them. A light is only ever switched on here, and showing one
 // that already shows changes nothing.
-void Timer1_Timer(InfoForm& info, Random& random) {
+void info::Timer1_Timer(AboutWindow& info, Random& random) {
     int draw = 0;
     int number = 1;
     for (Control* light : info.flickers()) {
@@ -28,7 +28,7 @@ void Timer1_Timer(InfoForm& info, Random& random) {
     info.Image1.setLeft(info.Image1.top() - draw);
 }
 
-void Timer2_Timer(InfoForm& info) {
+void info::Timer2_Timer(AboutWindow& info) {
     for (Control* light : info.flickers())
         light->setVisible(false);
 }

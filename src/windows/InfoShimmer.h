@@ -2,12 +2,16 @@
 
 namespace wdx {
 
-class InfoForm;
+class AboutWindow;
 class Random;
 
+namespace info {
+
 // The logo's shiver and the sparkles around it.
-void Timer1_Timer(InfoForm& info, Random& random);
+void Timer1_Timer(AboutWindow& info, Random& random);
 // Puts out every sparkle and the glint line together.
-void Timer2_Timer(InfoForm& info);
+void Timer2_Timer(AboutWindow& info);
+
+} // namespace info
 
 } // namespace wdx

@@ -1,9 +1,9 @@
 #include "windows/SideWindows.h"
 
-#include "table/MainForm.h"
+#include "lineup/HiddenRedraw.h"
+#include "table/MainWindow.h"
 #include "windows/HelpExamples.h"
 #include "windows/HelpLoad.h"
-#include "windows/HiddenRedraw.h"
 #include "windows/InfoShimmer.h"
 
 namespace wdx {
@@ -14,14 +14,11 @@ template <class W> void Label11_Click(W& window) { window.window().hide(); }
 
 } // namespace
 
-SideWindows::SideWindows(MainForm& main) : m_main(main) {}
+SideWindows::SideWindows(MainWindow& main) : m_main(main) {}
 
 SideWindows::~SideWindows() = default;
 
 void SideWindows::attach() {
-    m_main.Label23.onClick = [this] { Label23_Click(); };
-    m_main.Label24.onClick = [this] { Label24_Click(); };
-    m_main.Label15.onClick = [this] { Label15_Click(m_main); };
     m_main.window().zoom().onZoomChange = [this] { followZoom(); };
 }
 
@@ -61,11 +58,11 @@ template <class W> W& SideWindows::build(Slot<W>& slot) {
 void SideWindows::Label23_Click() {
     buryClosed();
     if (!m_info.open) {
-        InfoForm& info = build(m_info);
+        AboutWindow& info = build(m_info);
         Random& random = m_main.services().random;
-        info.timer1.onTick = [&info, &random] { Timer1_Timer(info, random); };
-        info.Timer2.onTick = [&info] { Timer2_Timer(info); };
-        info.Label3.onDblClick = [this] { Label3_DblClick(m_main); };
+        info.timer1.onTick = [&info, &random] { info::Timer1_Timer(info, random); };
+        info.Timer2.onTick = [&info] { info::Timer2_Timer(info); };
+        info.Label3.onDblClick = [this] { info::Label3_DblClick(m_main); };
     }
     m_info.open->window().showWindow();
 }
@@ -73,10 +70,10 @@ void SideWindows::Label23_Click() {
 void SideWindows::Label24_Click() {
     buryClosed();
     if (!m_help.open) {
-        HelpForm& help = build(m_help);
+        HelpWindow& help = build(m_help);
         Services& services = m_main.services();
-        help.Timer1.onTick = [&help, &services] { Timer1_Timer(help, services); };
-        Form_Load(help, m_main);
+        help.Timer1.onTick = [&help, &services] { help::Timer1_Timer(help, services); };
+        help::Form_Load(help, m_main);
     }
     m_help.open->window().showWindow();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "windows/HelpForm.h"
-#include "windows/InfoForm.h"
+#include "windows/AboutWindow.h"
+#include "windows/HelpWindow.h"
 
 #include <memory>
 
 namespace wdx {
 
-class MainForm;
+class MainWindow;
 
 // The about and help windows. Each is built on first use by its caption on the
 // main window, hidden by its "close." and destroyed by its title-bar close box;
@@ -15,17 +15,17 @@ class MainForm;
 // and they go when the program ends.
 class SideWindows {
 public:
-    explicit SideWindows(MainForm& main);
+    explicit SideWindows(MainWindow& main);
     ~SideWindows();
     SideWindows(const SideWindows&) = delete;
     SideWindows& operator=(const SideWindows&) = delete;
 
-    // Sets the captions and "G" on the main window.
+    // Lets the side windows follow the main window's zoom.
     void attach();
 
     // The window while it exists, shown or hidden; nullptr once destroyed.
-    InfoForm* info() const { return m_info.open.get(); }
-    HelpForm* help() const { return m_help.open.get(); }
+    AboutWindow* info() const { return m_info.open.get(); }
+    HelpWindow* help() const { return m_help.open.get(); }
 
     void Label23_Click();
     void Label24_Click();
@@ -43,9 +43,9 @@ private:
     void buryClosed();
     void followZoom();
 
-    MainForm& m_main;
-    Slot<InfoForm> m_info;
-    Slot<HelpForm> m_help;
+    MainWindow& m_main;
+    Slot<AboutWindow> m_info;
+    Slot<HelpWindow> m_help;
 };
 
 } // namespace wdx

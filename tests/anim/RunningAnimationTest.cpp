@@ -17,7 +17,7 @@ constexpr std::int64_t kTick = 200;
 
 using RunningAnimation = GameFixture;
 
-void show(MainForm& main, int lane, std::string_view picture) {
+void show(MainWindow& main, int lane, std::string_view picture) {
     main.portrait(lane).setPicture(&storedPicture(picture));
 }
 

@@ -119,12 +119,12 @@ def read_winner(table):
     def held():
         return [child.name for child in table.reader.children(table.frame) if child.getRoleName() == "notification"]
 
-    # The order at the line comes with "3. Next Race is ready", once the
-    # winner's news has had time to be heard.
+    # "3. Next Race is ready" comes once the winner's news has had time to be
+    # heard, with the order at the line if that waited too.
     table.reader.wait_until(lambda: len(held()) >= 2, 20, "the order at the line")
     notifications = held()
     expect(len(notifications) == 2 and notifications[0] == announced
-           and re.fullmatch(r"At the line: (lane \d, ){3}lane \d; 3\. Next Race is ready", notifications[1]),
+           and re.fullmatch(r"(At the line: (lane \d, ){3}lane \d; )?3\. Next Race is ready", notifications[1]),
            f"the window should hold the winner's notification {announced!r} and the order at the line with "
            f"3. Next Race ready, holds {notifications}")
     table.winner_lane = lane

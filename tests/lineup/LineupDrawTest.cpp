@@ -1,12 +1,13 @@
 #include "lineup/LineupDraw.h"
-#include "lineup/Draws.h"
 #include "lineup/Rosters.h"
 #include "pictures/PictureStore.h"
 #include "support/GameFixture.h"
-#include "toolkit/controls/NumberText.h"
+#include "table/NumberText.h"
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace wdx::test {
@@ -18,7 +19,7 @@ QString text(std::string_view utf8) {
 
 // The draw number of the rat a lane shows, found by its name; names are unique
 // within a lane. 0 when the name is none of the lane's.
-int shownNumber(MainForm& main, int lane) {
+int shownNumber(MainWindow& main, int lane) {
     for (int number = 1; number <= rosterSize(lane); ++number)
         if (text(rosterEntry(lane, number).name) == main.name(lane).text())
             return number;
@@ -47,7 +48,7 @@ TEST_F(LineupDraw, PressShowsTheLineupAndLightsTheBetting) {
     EXPECT_TRUE(main().command1.holds(storedPicture("command1b")));
     EXPECT_TRUE(main().command2.enabled());
     EXPECT_TRUE(main().command2.holds(storedPicture("command2")));
-    expectBettingControls(Look::Lit);
+    expectBettingControls(Lighting::Lit);
     for (int lane = 1; lane <= kLanes; ++lane) {
         EXPECT_TRUE(main().rat(lane).visible());
         EXPECT_EQ(main().rat(lane).left(), 210) << "the runners stay where they stand";
@@ -61,29 +62,46 @@ TEST_F(LineupDraw, PressShowsTheLineupAndLightsTheBetting) {
 }
 
 // A press reseeds once, draws the four odds, then reseeds again before each
-// lane's rat: five reseeds and eight values, with the clock standing still.
+// lane's rat. The fixture's seed and clock give these three line-ups, a second
+// apart; Flash brings his own odds.
 TEST_F(LineupDraw, PressTakesOddsThenOneRatPerLaneFromTheGenerator) {
-    for (int press = 0; press < 3; ++press) {
-        Random expected = random;
-        const double clock = time.secondsSinceMidnight();
-        std::array<int, kLanes> odds{};
-        expected.reseed(clock);
-        for (int& laneOdds : odds)
-            laneOdds = oddsFor(expected.next());
-        std::array<int, kLanes> numbers{};
-        for (int lane = 1; lane <= kLanes; ++lane) {
-            expected.reseed(clock);
-            numbers[lane - 1] = drawNumber(expected.next(), rosterSize(lane));
-        }
+    struct Shown {
+        const char* name;
+        const char* picture;
+        const char* odds;
+    };
+    const struct {
+        std::array<Shown, kLanes> lanes;
+        std::uint64_t state;
+    } presses[] = {
+        {{{{"Cheeseyface", "r7a", "3"},
+           {"Flash", "astro1", "2"},
+           {"Titan", "m3a", "4"},
+           {"Angel", "r4a", "4"}}},
+         15960725727219244644ULL},
+        {{{{"Stinky", "r6a", "6"},
+           {"Ganesh", "ganesh1", "10"},
+           {"O.M.E.G.A.", "omega1a", "9"},
+           {"Head Buster", "r9a", "5"}}},
+         18115102203157467469ULL},
+        {{{{"Dirt Bike", "r1a", "6"},
+           {"Pukie", "r8a", "9"},
+           {"O.M.E.G.A.", "omega1a", "7"},
+           {"Psycho", "evil1", "9"}}},
+         17133811405025010899ULL},
+    };
+    int press = 0;
+    for (const auto& expected : presses) {
+        ++press;
+        main::Command1_Click(main());
 
-        Command1_Click(main());
-
-        EXPECT_EQ(random.state(), expected.state()) << "press " << press;
+        EXPECT_EQ(random.state(), expected.state) << "press " << press;
         for (int lane = 1; lane <= kLanes; ++lane) {
-            const RosterEntry entry = rosterEntry(lane, numbers[lane - 1]);
-            EXPECT_EQ(main().name(lane).text(), text(entry.name));
-            EXPECT_TRUE(main().portrait(lane).holds(storedPicture(entry.picture)));
-            EXPECT_EQ(main().odds(lane).text(), numberText(entry.fixedOdds.value_or(odds[lane - 1])));
+            const Shown& shown = expected.lanes[static_cast<std::size_t>(lane - 1)];
+            SCOPED_TRACE("press " + std::to_string(press) + ", lane " + std::to_string(lane));
+            EXPECT_EQ(main().name(lane).text(), text(shown.name));
+            EXPECT_TRUE(main().portrait(lane).holds(storedPicture(shown.picture)));
+            EXPECT_EQ(main().odds(lane).text(), shown.odds);
         }
         advance(1000);
     }
@@ -91,7 +109,7 @@ TEST_F(LineupDraw, PressTakesOddsThenOneRatPerLaneFromTheGenerator) {
 }
 
 TEST_F(LineupDraw, RareRatsBringTheirOwnOddsWhateverWasDrawn) {
-    Command1_Click(main());
+    main::Command1_Click(main());
     for (int lane = 1; lane <= kLanes; ++lane)
         main().odds(lane).setText("7");
 
@@ -130,7 +148,7 @@ TEST_F(LineupDraw, DrawsAreUniformAndIndependentOverManyPresses) {
     std::array<int, kLanes - 1> sameAsNextLane{};
 
     for (int press = 0; press < kPresses; ++press) {
-        Command1_Click(main());
+        main::Command1_Click(main());
         std::array<int, kLanes> numbers{};
         for (int lane = 1; lane <= kLanes; ++lane) {
             const int number = shownNumber(main(), lane);

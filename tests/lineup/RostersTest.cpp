@@ -1,6 +1,6 @@
 #include "lineup/Rosters.h"
 #include "pictures/PictureStore.h"
-#include "table/MainForm.h"
+#include "table/Counts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "Pixels.h"
 
 #include "pictures/ButtonArt.h"
+#include "pictures/ButtonPictures.h"
 #include "pictures/PictureStore.h"
 #include "pictures/WindowPictures.h"
 #include "toolkit/drawing/Rgb.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace wdx {
 namespace {
@@ -59,20 +62,19 @@ struct ButtonPair {
     QSize size;
 };
 
-constexpr std::array<ButtonPair, 12> kButtonPairs{{
-    {"command1", "command1b", kBigButtonSize},
-    {"command2", "command2b", kBigButtonSize},
-    {"command3", "command3b", kBigButtonSize},
-    {"buck1a", "buck1b", kChipSize},
-    {"buck5a", "buck5b", kChipSize},
-    {"buck10a", "buck10b", kChipSize},
-    {"buck50a", "buck50b", kChipSize},
-    {"buck100a", "buck100b", kChipSize},
-    {"pr1a", "pr1b", kPickButtonSize},
-    {"pr2a", "pr2b", kPickButtonSize},
-    {"pr3a", "pr3b", kPickButtonSize},
-    {"pr4a", "pr4b", kPickButtonSize},
-}};
+// Every picture button's pair, from the one list of their names, with the size
+// of the controls that show it.
+const std::vector<ButtonPair> kButtonPairs = [] {
+    std::vector<ButtonPair> pairs;
+    const auto add = [&pairs](const auto& buttons, QSize size) {
+        for (const ButtonPictures& button : buttons)
+            pairs.push_back({button.lit, button.dim, size});
+    };
+    add(kBigButtonPictures, kBigButtonSize);
+    add(kChipPictures, kChipSize);
+    add(kPickPictures, kPickButtonSize);
+    return pairs;
+}();
 
 TEST(ButtonPictures, HaveTheSizeOfTheirControlsAtEveryRatio) {
     for (const ButtonPair& pair : kButtonPairs) {
@@ -237,6 +239,45 @@ TEST(WindowPictures, ExitLetteringIsCrispAndKeepsARedMarginInsideTheDisc) {
         EXPECT_GE(4 * white, 3 * lettering)
             << white << " of " << lettering << " pixels are white or nearly at " << ratio;
     }
+}
+
+// Where the white letters of EXIT stand: the columns that hold a pixel of
+// lettering, as the test above counts it, gathered into runs.
+std::vector<std::pair<int, int>> letterColumns(const QImage& image) {
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool lettering = false;
+        for (int y = 0; y < image.height() && !lettering; ++y) {
+            const QColor colour = image.pixelColor(x, y);
+            lettering = colour.alpha() == 255 && colour.green() > 130;
+        }
+        if (!lettering)
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// The four letters stand apart at every ratio the zoom and the screens draw
+// the button at, a column of red at the least between each and the next;
+// and at 100 %, where a slant one pixel wide blends into the red, the X too
+// is drawn in pure white steps, with no pink pixel anywhere in the word.
+TEST(WindowPictures, ExitsLettersStandApartAtEveryRatioAndAreWhiteAtOneHundredPercent) {
+    const Artwork& exit = windowPicture(WindowPicture::Exit);
+    std::vector<qreal> ratios{2.126, 4.25};
+    for (const qreal screen : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+        for (const qreal zoom : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+            ratios.push_back(screen * zoom);
+    for (const qreal ratio : ratios) {
+        const std::vector<std::pair<int, int>> letters = letterColumns(exit.image(ratio));
+        EXPECT_EQ(letters.size(), 4u) << letters.size() << " runs of letters at " << ratio;
+    }
+    const QImage hundred = exit.image(1.0);
+    const int pink = countPixels(hundred, [](QColor c) { return c.green() > 130 && c.green() < 245; });
+    EXPECT_EQ(pink, 0) << "pixels of the word blend into the red at 100 %";
 }
 
 TEST(WindowPictures, WinnerMarkerIsABluePlateGlowingOnBlack) {

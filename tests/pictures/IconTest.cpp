@@ -9,7 +9,7 @@ namespace {
 
 // Every size of the window icon is the horn from the drawn icon: its corner is
 // the transparent ground and the middle of its bell is opaque gold.
-TEST(IconTest, EverySizeShowsTheGoldHornOnATransparentGround) {
+TEST(Icon, EverySizeShowsTheGoldHornOnATransparentGround) {
     const QIcon icon = appIcon();
     const QList<QSize> sizes = icon.availableSizes();
     ASSERT_EQ(sizes.size(), 8);

@@ -1,5 +1,6 @@
 #include "Pixels.h"
 
+#include "pictures/PictureStore.h"
 #include "pictures/RunningFrames.h"
 #include "toolkit/drawing/Artwork.h"
 
@@ -112,6 +113,16 @@ TEST(RunningFrames, EveryRatEndsInsideItsPicture) {
             EXPECT_FALSE(ink) << name << " at ratio " << ratio << " reaches the edge at " << ink->x() << ", "
                               << ink->y();
         }
+    }
+}
+
+// The picture store knows every frame by the name the animation asks for,
+// at race size.
+TEST(RunningFrames, EveryFrameIsStoredUnderItsNameAtRaceSize) {
+    for (const std::string_view name : allFrameNames()) {
+        const Artwork* stored = findStoredPicture(name);
+        ASSERT_NE(stored, nullptr) << name;
+        EXPECT_EQ(stored->size(), QSize(94, 43)) << name;
     }
 }
 

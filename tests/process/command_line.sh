@@ -2,9 +2,16 @@
 # The command line as a desktop program's: --version and --help print and end
 # with status 0 without any display, an unknown option or an argument is
 # refused with status 1, and Qt's own options are honoured.
-#   command_line.sh GAME VERSION
+#   command_line.sh GAME VERSION COPYRIGHT
 set -u
 game=$1 version=$2
+# What GNU programs print for --version: the version, the copyright, the
+# licence and that there is no warranty.
+notice="whiskerdash $version
+Copyright (C) $3
+License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law."
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 scratch=$(mktemp -d)
@@ -18,9 +25,9 @@ run() {
     out=$(<"$scratch/out") err=$(<"$scratch/err")
 }
 
-for option in --version -v; do
-    run "$option"
-    [[ $status == 0 && $out == "whiskerdash $version" && -z $err ]] ||
+for option in --version -v "--help --version"; do
+    run $option
+    [[ $status == 0 && $out == "$notice" && -z $err ]] ||
         fail "$option: status $status, stdout '$out', stderr '$err'"
 done
 for option in --help -h; do
@@ -37,7 +44,7 @@ for option in "-style fusion" "-stylesheet s.qss" "-platform offscreen" "-platfo
     -testability -nograb -dograb -sync; do
     # Each option and its value are two words.
     run $option --version
-    [[ $status == 0 && $out == "whiskerdash $version" ]] || fail "$option --version: status $status, '$out$err'"
+    [[ $status == 0 && $out == "$notice" ]] || fail "$option --version: status $status, '$out$err'"
 done
 
 refused() {

@@ -3,7 +3,7 @@
 #include "support/Keys.h"
 #include "table/Track.h"
 #include "toolkit/access/ControlAccessible.h"
-#include "toolkit/access/FormAccess.h"
+#include "toolkit/access/KeyboardAndReader.h"
 #include "toolkit/access/NewsPace.h"
 
 #include <QAccessible>
@@ -104,7 +104,7 @@ protected:
                 event.type() != QAccessible::ObjectShow)
                 return;
             Heard heard{g_game->time.now(), iface->text(QAccessible::Name), {}, {}};
-            FormAccess& access = *g_game->main().window().access();
+            KeyboardAndReader& access = *g_game->main().window().access();
             for (int lane = 1; lane <= kLanes; ++lane) {
                 heard.places[lane - 1] = g_game->main().rat(lane).left();
                 heard.runners[lane - 1] = access.accessibleFor(*access.order().find(g_game->main().rat(lane)))

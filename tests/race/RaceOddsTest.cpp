@@ -1,7 +1,7 @@
 #include "race/RaceMovement.h"
 #include "race/WinnerCheck.h"
 #include "support/GameFixture.h"
-#include "toolkit/controls/NumberText.h"
+#include "table/NumberText.h"
 
 #include <array>
 #include <cmath>
@@ -40,9 +40,9 @@ protected:
             advance(200);
             for (int lane = 1; lane <= kLanes; ++lane)
                 count(lane, before[lane - 1]);
-            Timer1_Timer(main());
+            main::Timer1_Timer(main());
             if (main().winner.text().isEmpty())
-                wintimer1_Timer(main());
+                main::wintimer1_Timer(main());
         }
         click(main().command3);
     }

@@ -1,6 +1,6 @@
+#include "lineup/HiddenRedraw.h"
 #include "support/VirtualGame.h"
 #include "table/Track.h"
-#include "windows/HiddenRedraw.h"
 
 #include <QString>
 
@@ -31,7 +31,7 @@ struct State {
     bool operator==(const State&) const = default;
 };
 
-State stateOf(MainForm& main) {
+State stateOf(MainWindow& main) {
     State state;
     auto add = [&](const Control& c) {
         state.numbers.insert(state.numbers.end(), {c.left(), c.top(), c.visible(), c.enabled()});
@@ -103,7 +103,7 @@ TEST(WatchEquivalence, SleepingWatchesPlayEveryGameAsMillisecondTicksDo) {
             if (script.next() < 0.3) {
                 run(script.draw(6000));
                 both([](Table& t) {
-                    Label15_Click(t.main());
+                    main::Label15_Click(t.main());
                     t.click(t.main().command1);
                 });
                 run(script.draw(300));
@@ -121,7 +121,7 @@ TEST(WatchEquivalence, SleepingWatchesPlayEveryGameAsMillisecondTicksDo) {
 
 // Three runners on the line and the fourth one step short of it, its timer
 // and the finish watch running.
-void lastRunnerShortOfTheLine(MainForm& main, int left) {
+void lastRunnerShortOfTheLine(MainWindow& main, int left) {
     for (int lane = 1; lane <= kLanes; ++lane) {
         main.odds(lane).setText(QStringLiteral("2"));
         main.rat(lane).setLeft(lane == kLanes ? left : kFinishLine);
@@ -159,7 +159,7 @@ TEST(WatchEquivalence, TheLastRunnerLandingExactlyOnTheLineWakesTheFinishWatch) 
 
 // Counts the ticks of a timer that find no runner at or past a mark, as the
 // tick sees the table, before its handler runs.
-void countTicksShortOf(MainForm& main, Timer& timer, int mark, int& count) {
+void countTicksShortOf(MainWindow& main, Timer& timer, int mark, int& count) {
     timer.onTick = [&main, mark, &count, handler = timer.onTick] {
         bool reached = false;
         for (int lane = 1; lane <= kLanes; ++lane)
@@ -176,7 +176,7 @@ void countTicksShortOf(MainForm& main, Timer& timer, int mark, int& count) {
 TEST(WatchEquivalence, WatchesSleepThroughARaceUntilARunnerReachesTheirMark) {
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         Table table(seed, false);
-        MainForm& main = table.main();
+        MainWindow& main = table.main();
         int finishTicksShort = 0;
         int winnerTicksShort = 0;
         countTicksShortOf(main, main.Timer1, kFinishLine, finishTicksShort);

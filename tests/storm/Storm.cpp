@@ -89,7 +89,7 @@ std::vector<Shown> shownWindows(StormSession& session) {
 // The controls the players aim at, weighted so that the races get run: the big
 // buttons most, then chips, picks and captions, the hot spot and EXIT rarely.
 std::vector<Target> targets(StormSession& session) {
-    MainForm& main = session.main();
+    MainWindow& main = session.main();
     Form* table = &main.window();
     std::vector<Target> aims;
     for (const Picture* button : {&main.command1, &main.command2, &main.command3})
@@ -106,11 +106,11 @@ std::vector<Target> targets(StormSession& session) {
     if (main.Label15.visible())
         aims.push_back({table, "main", &main.Label15, 1.5, false});
     const SideWindows& sides = session.game.sideWindows();
-    if (InfoForm* info = sides.info(); info && info->window().isVisible()) {
+    if (AboutWindow* info = sides.info(); info && info->window().isVisible()) {
         aims.push_back({&info->window(), "about", &info->Label3, 0.02, true});
         aims.push_back({&info->window(), "about", &info->Label11, 0.8, false});
     }
-    if (HelpForm* help = sides.help(); help && help->window().isVisible())
+    if (HelpWindow* help = sides.help(); help && help->window().isVisible())
         aims.push_back({&help->window(), "help", &help->Label11, 0.8, false});
     return aims;
 }

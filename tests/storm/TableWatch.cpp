@@ -3,7 +3,7 @@
 #include "pictures/PictureStore.h"
 #include "support/CloseRequest.h"
 #include "support/MarkerTops.h"
-#include "toolkit/controls/NumberText.h"
+#include "table/NumberText.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -33,7 +33,7 @@ std::string format(double value) {
 } // namespace
 
 TableWatch::TableWatch(StormSession& session) : m_session(session) {
-    MainForm& main = session.main();
+    MainWindow& main = session.main();
     auto button = [](Picture& control, const std::string& lit, const std::string& dim) {
         return Button{&control, &storedPicture(lit), &storedPicture(dim), control.picture(),
                       control.enabled()};
@@ -72,7 +72,7 @@ void TableWatch::fail(const std::string& message) {
 // Only the main window's buttons move money, the race number and the end of
 // the game; what they should do is worked out from the table before the click.
 void TableWatch::book(Form& form, QPointF point) {
-    MainForm& main = m_session.main();
+    MainWindow& main = m_session.main();
     if (&form != &main.window())
         return;
     const Control* control = form.controlAt(point);
@@ -125,21 +125,21 @@ bool TableWatch::isLit(const Button& button) const {
 }
 
 int TableWatch::enabledTimers() const {
-    MainForm& main = m_session.main();
+    MainWindow& main = m_session.main();
     int count = 0;
     for (const Timer* timer : {&main.run2, &main.race1, &main.race2, &main.race3, &main.race4, &main.Timer1,
                                &main.wintimer1, &main.blink1, &main.window().timer("racecall")})
         count += timer->enabled();
     const SideWindows& sides = m_session.game.sideWindows();
-    if (const InfoForm* info = sides.info())
+    if (const AboutWindow* info = sides.info())
         count += info->timer1.enabled() + info->Timer2.enabled();
-    if (const HelpForm* help = sides.help())
+    if (const HelpWindow* help = sides.help())
         count += help->Timer1.enabled();
     return count;
 }
 
 void TableWatch::checkTexts() {
-    MainForm& main = m_session.main();
+    MainWindow& main = m_session.main();
     static const QStringList stakes{"", "0", "1", "5", "10", "50", "100"};
     static const QStringList picks{"", "1", "2", "3", "4", "X"};
     static const QStringList lanes{"", "1", "2", "3", "4"};
@@ -166,7 +166,7 @@ void TableWatch::checkTexts() {
 }
 
 void TableWatch::checkPurses() {
-    MainForm& main = m_session.main();
+    MainWindow& main = m_session.main();
     for (int player = 1; player <= kPlayers; ++player) {
         const double expected = m_purses[static_cast<std::size_t>(player - 1)];
         const auto purse = readNumber(main.cash(player).text());
@@ -199,7 +199,7 @@ void TableWatch::checkButtons() {
         checkOne(button);
     if (revealed())
         return;
-    MainForm& main = m_session.main();
+    MainWindow& main = m_session.main();
     bool racing = false;
     for (int lane = 1; lane <= kLanes; ++lane)
         racing = racing || main.race(lane).enabled();
@@ -208,7 +208,7 @@ void TableWatch::checkButtons() {
 }
 
 void TableWatch::checkMarkerAndTimers() {
-    MainForm& main = m_session.main();
+    MainWindow& main = m_session.main();
     if (main.win1.visible()) {
         const auto lane = readNumber(main.winner.text());
         if (!lane)
@@ -231,7 +231,7 @@ void TableWatch::check() {
 }
 
 void TableWatch::afterFinishWatch() {
-    MainForm& main = m_session.main();
+    MainWindow& main = m_session.main();
     for (int lane = 1; lane <= kLanes; ++lane) {
         if (main.rat(lane).left() > kFinishLine)
             fail("runner " + std::to_string(lane) + " stands at " + std::to_string(main.rat(lane).left()) +

@@ -7,10 +7,10 @@
 
 namespace wdx::test {
 
-GameFixture::GameFixture() : VirtualGame(12345) { Form_Load(game.main()); }
+GameFixture::GameFixture() : VirtualGame(12345) { main::Form_Load(game.main()); }
 
-void GameFixture::expectBettingControls(Look look) {
-    const bool lit = look == Look::Lit;
+void GameFixture::expectBettingControls(Lighting lighting) {
+    const bool lit = lighting == Lighting::Lit;
     const std::string suffix = lit ? "a" : "b";
     for (int player = 1; player <= kPlayers; ++player) {
         for (int amount : kChipAmounts) {

@@ -20,7 +20,7 @@ protected:
 
     // Every chip and pick button of both players is lit (enabled, with its "a"
     // picture) or dim (disabled, with its "b" picture).
-    void expectBettingControls(Look look);
+    void expectBettingControls(Lighting lighting);
 
     QImage screen(qreal devicePixelRatio = 1.0) { return main().window().render(devicePixelRatio); }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/access/FormAccess.h"
+#include "toolkit/access/KeyboardAndReader.h"
 #include "toolkit/window/Form.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/MainForm.h"
+#include "table/Counts.h"
 
 #include <array>
 

@@ -18,7 +18,7 @@ struct VirtualGame {
     VirtualGame(std::uint64_t seed, double startSecondsSinceMidnight)
         : time(startSecondsSinceMidnight), random(seed) {}
 
-    MainForm& main() { return game.main(); }
+    MainWindow& main() { return game.main(); }
 
     // Clicks as a player would: at the centre of a control's box, so the click
     // goes to whatever is topmost there.

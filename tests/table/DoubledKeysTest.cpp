@@ -94,7 +94,7 @@ TEST_P(DoubledKeys, EndTheTableWhereTheSameClicksWould) {
     VirtualGame byKeys(777);
     VirtualGame byMouse(777);
     for (VirtualGame* game : {&byKeys, &byMouse}) {
-        Form_Load(game->main());
+        main::Form_Load(game->main());
         game->main().window().show();
         (*button.setup)(*game);
     }

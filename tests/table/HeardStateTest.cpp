@@ -1,7 +1,7 @@
 #include "support/GameFixture.h"
 #include "support/Keys.h"
 #include "toolkit/access/ControlAccessible.h"
-#include "toolkit/access/FormAccess.h"
+#include "toolkit/access/KeyboardAndReader.h"
 
 #include <QAccessible>
 

@@ -1,11 +1,10 @@
 #include "support/GameFixture.h"
 #include "support/Keys.h"
 #include "table/MainLayout.h"
-#include "toolkit/access/FormAccess.h"
-#include "toolkit/controls/NumberText.h"
+#include "table/NumberText.h"
+#include "toolkit/access/KeyboardAndReader.h"
 
 #include <QKeySequence>
-#include <QMouseEvent>
 
 #include <span>
 #include <vector>
@@ -39,7 +38,7 @@ TEST_F(KeyboardPlay, EveryControlThatTakesAClickIsAButtonOfTheReadingTable) {
 TEST_F(KeyboardPlay, AWholeRaceCanBePlayedWithTabSpaceAndReturnAlone) {
     pressWith("1. Place Bets", Qt::Key_Space);
     EXPECT_TRUE(main().command2.enabled());
-    expectBettingControls(Look::Lit);
+    expectBettingControls(Lighting::Lit);
     EXPECT_EQ(focusedName(form()), QStringLiteral("1. Place Bets"))
         << "the focus stays on the button the line-up dimmed, for a second quick key to land on";
 
@@ -53,7 +52,7 @@ TEST_F(KeyboardPlay, AWholeRaceCanBePlayedWithTabSpaceAndReturnAlone) {
     EXPECT_EQ(main().pick2.text(), QStringLiteral("4"));
 
     pressWith("2. Begin Race", Qt::Key_Return);
-    expectBettingControls(Look::Dim);
+    expectBettingControls(Lighting::Dim);
     EXPECT_EQ(focusedName(form()), QStringLiteral("2. Begin Race"))
         << "during the race the focus rests on the dim button, where no stray key opens a window or quits";
     runRace();
@@ -146,42 +145,6 @@ TEST_F(KeyboardPlay, GIsFocusableOnceShown) {
     key(Qt::Key_3);
     pressWith("G", Qt::Key_Space);
     EXPECT_TRUE(main().command1.enabled());
-}
-
-std::vector<QString> g_alerts;
-
-TEST_F(KeyboardPlay, TheWinnersDeclarationIsAnnouncedWithTheLaneAndTheRat) {
-    g_alerts.clear();
-    setAccessListener([](QAccessibleEvent& event) {
-        if (event.type() == QAccessible::Alert)
-            g_alerts.push_back(event.accessibleInterface()->text(QAccessible::Description));
-    });
-    click(main().command1);
-    click(main().command2);
-    runRace();
-    setAccessListener(nullptr);
-    ASSERT_FALSE(g_alerts.empty());
-    const int winner = static_cast<int>(*readNumber(main().winner.text()));
-    EXPECT_EQ(g_alerts.back(),
-              QStringLiteral("Winner: lane %1, %2").arg(winner).arg(main().name(winner).text()));
-}
-
-TEST_F(KeyboardPlay, ThePointerIsAHandOnlyOverWhatAClickWouldPress) {
-    form().setAttribute(Qt::WA_UnderMouse, true);
-    const auto pointerOver = [this](const Control& control) {
-        const QPointF at = control.box().center();
-        QMouseEvent move(QEvent::MouseMove, at, form().mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(&form(), &move);
-        return form().cursor().shape();
-    };
-    EXPECT_EQ(pointerOver(main().command1), Qt::PointingHandCursor);
-    EXPECT_EQ(pointerOver(main().command2), Qt::ArrowCursor) << "a dim button";
-    EXPECT_EQ(pointerOver(main().name1), Qt::ArrowCursor) << "a label without a handler";
-    click(main().command1);
-    EXPECT_EQ(form().cursor().shape(), Qt::ArrowCursor) << "the button under the pointer dimmed";
-    pointerOver(main().command2);
-    EXPECT_EQ(form().cursor().shape(), Qt::PointingHandCursor);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "support/GameFixture.h"
 #include "support/Keys.h"
-#include "toolkit/access/FormAccess.h"
+#include "toolkit/access/KeyboardAndReader.h"
 
 #include <QAccessible>
 

@@ -56,7 +56,7 @@ TEST_F(RaceStart, TakesStakesAndMarksPlayersWhoTakeNoPart) {
         setPlayer(1, first.purse, first.stake, first.pick);
         setPlayer(2, second.purse, second.stake, second.pick);
 
-        Command2_Click(main());
+        main::Command2_Click(main());
 
         expectPlayer(1, first.purseAfter, first.stakeAfter, first.pickAfter);
         expectPlayer(2, second.purseAfter, second.stakeAfter, second.pickAfter);
@@ -72,7 +72,7 @@ TEST_F(RaceStart, DimsTheBettingAndStartsTheRace) {
 
     EXPECT_FALSE(main().command2.enabled());
     EXPECT_TRUE(main().command2.holds(storedPicture("command2b")));
-    expectBettingControls(Look::Dim);
+    expectBettingControls(Lighting::Dim);
     for (int lane = 1; lane <= kLanes; ++lane)
         EXPECT_TRUE(main().race(lane).enabled());
     EXPECT_TRUE(main().wintimer1.enabled());

@@ -1,4 +1,4 @@
-#include "SideWindowFixture.h"
+#include "support/SideWindowFixture.h"
 
 #include "pictures/PictureStore.h"
 #include "toolkit/drawing/Fonts.h"
@@ -27,7 +27,7 @@ class HelpWindow : public SideWindowFixture {};
 // Before any race the main window's buttons are dim, yet the help shows them
 // lit: they come from the picture store.
 TEST_F(HelpWindow, LoadShowsTheLitButtonsAndTheMainWindowsCaptions) {
-    HelpForm& help = openHelp();
+    wdx::HelpWindow& help = openHelp();
     EXPECT_TRUE(help.button1.holds(storedPicture("command1")));
     EXPECT_TRUE(help.button2.holds(storedPicture("command2")));
     EXPECT_TRUE(help.button3.holds(storedPicture("command3")));
@@ -46,7 +46,7 @@ TEST_F(HelpWindow, LoadShowsTheLitButtonsAndTheMainWindowsCaptions) {
 // Each tick reseeds from the time of day, then draws the chip from 1 to 5 and
 // the pick from 1 to 4.
 TEST_F(HelpWindow, EachTickReseedsThenDrawsTheChipAndThePick) {
-    HelpForm& help = openHelp();
+    wdx::HelpWindow& help = openHelp();
     for (int tick = 0; tick < 200; ++tick) {
         Random twin(random.state());
         advance(750);
@@ -62,7 +62,7 @@ TEST_F(HelpWindow, EachTickReseedsThenDrawsTheChipAndThePick) {
 // Over many ticks only lit pictures show, each chip about one time in five and
 // each pick about one in four, the two independent of each other.
 TEST_F(HelpWindow, ExamplesShowOnlyLitPicturesEvenlyAndIndependently) {
-    HelpForm& help = openHelp();
+    wdx::HelpWindow& help = openHelp();
     constexpr int kTicks = 6000;
     std::array<std::array<int, 4>, 5> counts{};
     for (int tick = 0; tick < kTicks; ++tick) {
@@ -92,7 +92,7 @@ TEST_F(HelpWindow, ExamplesShowOnlyLitPicturesEvenlyAndIndependently) {
 }
 
 TEST_F(HelpWindow, ItsButtonsArePicturesOnly) {
-    HelpForm& help = openHelp();
+    wdx::HelpWindow& help = openHelp();
     const QImage table = screen();
     for (const Picture* button : {&help.button1, &help.button2, &help.button3, &help.buck, &help.rat})
         help.window().clickAt(button->box().center());
@@ -103,7 +103,7 @@ TEST_F(HelpWindow, ItsButtonsArePicturesOnly) {
 
 // The example purse reads as the main window's purses do, in dollars.
 TEST_F(HelpWindow, TheScreenReaderReadsTheExamplePurseInDollars) {
-    HelpForm& help = openHelp();
+    wdx::HelpWindow& help = openHelp();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&help.window());
     QAccessibleInterface* purse = nullptr;
     for (int i = 0; i < window->childCount(); ++i)
@@ -118,7 +118,7 @@ TEST_F(HelpWindow, TheScreenReaderReadsTheExamplePurseInDollars) {
 // ending near the box's right edge; the fourth step wraps onto two lines within
 // its box.
 TEST_F(HelpWindow, TheFirstTipKeepsToOneLineAndTheFourthStepWrapsOntoTwo) {
-    HelpForm& help = openHelp();
+    wdx::HelpWindow& help = openHelp();
     const auto linesOf = [&](const char* name, const FontSpec& font) {
         const Label& label = help.window().get<Label>(name);
         const QFontMetricsF metrics(fontFor(font));

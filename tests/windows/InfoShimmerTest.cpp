@@ -1,4 +1,4 @@
-#include "SideWindowFixture.h"
+#include "support/SideWindowFixture.h"
 
 #include "windows/InfoShimmer.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 class InfoShimmer : public SideWindowFixture {
 protected:
-    bool anyLight(InfoForm& info) {
+    bool anyLight(AboutWindow& info) {
         for (const Control* light : info.flickers())
             if (light->visible())
                 return true;
@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(InfoShimmer, OpensWithTheLogoInPlaceAndEveryLightOut) {
-    InfoForm& info = openInfo();
+    AboutWindow& info = openInfo();
     EXPECT_EQ(info.Image1.left(), 1350);
     EXPECT_EQ(info.Image1.top(), 1380);
     EXPECT_FALSE(anyLight(info));
@@ -29,7 +29,7 @@ TEST_F(InfoShimmer, OpensWithTheLogoInPlaceAndEveryLightOut) {
 // the n-th of Shape1, Shape3, Shape4 and the glint line when it comes up n,
 // and the fourth sets the logo's Left to its Top less the draw.
 TEST_F(InfoShimmer, EachTickLightsByItsFourDrawsAndShiftsTheLogoByTheLast) {
-    InfoForm& info = openInfo();
+    AboutWindow& info = openInfo();
     info.Timer2.setEnabled(false);
     std::array<bool, 4> expected{};
     std::array<int, 4> lit{};
@@ -50,7 +50,7 @@ TEST_F(InfoShimmer, EachTickLightsByItsFourDrawsAndShiftsTheLogoByTheLast) {
         for (std::size_t n = 0; n < expected.size(); ++n)
             ASSERT_EQ(lights[n]->visible(), expected[n]) << "light " << n << ", tick " << tick;
         if (tick % 100 == 99) {
-            Timer2_Timer(info);
+            info::Timer2_Timer(info);
             expected = {};
         }
     }
@@ -59,7 +59,7 @@ TEST_F(InfoShimmer, EachTickLightsByItsFourDrawsAndShiftsTheLogoByTheLast) {
 }
 
 TEST_F(InfoShimmer, TheLogoShiversWithinOnePixelAndNeverLeavesItsRow) {
-    InfoForm& info = openInfo();
+    AboutWindow& info = openInfo();
     std::set<int> lefts;
     for (int tick = 0; tick < 2000; ++tick) {
         advance(22);
@@ -74,7 +74,7 @@ TEST_F(InfoShimmer, TheLogoShiversWithinOnePixelAndNeverLeavesItsRow) {
 // Timer2 puts out every light together, including where both timers fall due
 // at once (every 3300 ms), when the sparkle tick comes first.
 TEST_F(InfoShimmer, NothingShinesRightAfterATickOfTimer2) {
-    InfoForm& info = openInfo();
+    AboutWindow& info = openInfo();
     int litBeforeOut = 0;
     for (int out = 1; out <= 200; ++out) {
         advance(299);

@@ -1,7 +1,7 @@
 #include "support/Keys.h"
+#include "support/SideWindowFixture.h"
 #include "windows/HelpLayout.h"
 #include "windows/InfoLayout.h"
-#include "windows/SideWindowFixture.h"
 
 #include <QAccessible>
 
@@ -13,21 +13,21 @@ namespace {
 using SideWindowKeys = SideWindowFixture;
 
 TEST_F(SideWindowKeys, EscapeDoesWhatCloseDoesAndTheWindowPlaysOn) {
-    InfoForm& info = openInfo();
+    AboutWindow& info = openInfo();
     pressKey(info.window(), Qt::Key_Escape);
     EXPECT_FALSE(info.window().isVisible());
     EXPECT_TRUE(info.timer1.enabled()) << "close. only hides the window";
     EXPECT_EQ(sides().info(), &info);
 
-    HelpForm& help = openHelp();
+    HelpWindow& help = openHelp();
     pressKey(help.window(), Qt::Key_Escape);
     EXPECT_FALSE(help.window().isVisible());
     EXPECT_TRUE(help.Timer1.enabled());
 }
 
 TEST_F(SideWindowKeys, CtrlWClosesEachSideWindowAsCloseDoesAndTheScreenReaderListsBothKeys) {
-    InfoForm& info = openInfo();
-    HelpForm& help = openHelp();
+    AboutWindow& info = openInfo();
+    HelpWindow& help = openHelp();
     for (Form* window : {static_cast<Form*>(&info.window()), static_cast<Form*>(&help.window())}) {
         SCOPED_TRACE(window->windowTitle().toStdString());
         ASSERT_TRUE(tabTo(*window, QStringLiteral("close.")));
@@ -62,7 +62,7 @@ TEST_F(SideWindowKeys, F1OpensTheHelpAsItsCaptionDoesAndCtrlQEndsTheGameAsExitDo
 }
 
 TEST_F(SideWindowKeys, TheHotSpotStaysASecretToTheKeyboard) {
-    InfoForm& info = openInfo();
+    AboutWindow& info = openInfo();
     expectClickablesAreButtons(info.window(), infoLayout());
     for (int i = 0; i < 4; ++i) {
         pressKey(info.window(), Qt::Key_Tab);
@@ -74,7 +74,7 @@ TEST_F(SideWindowKeys, TheHotSpotStaysASecretToTheKeyboard) {
 }
 
 TEST_F(SideWindowKeys, TheHelpWindowsOnlyButtonIsClose) {
-    HelpForm& help = openHelp();
+    HelpWindow& help = openHelp();
     expectClickablesAreButtons(help.window(), helpLayout());
     pressKey(help.window(), Qt::Key_Backtab);
     EXPECT_EQ(focusedName(help.window()), QStringLiteral("close."));

@@ -1,4 +1,4 @@
-#include "SideWindowFixture.h"
+#include "support/SideWindowFixture.h"
 
 #include "support/Printers.h"
 
@@ -28,7 +28,7 @@ void expectPixels(const QImage& image, std::initializer_list<Probe> probes) {
 class SideWindowPixels : public SideWindowFixture {};
 
 TEST_F(SideWindowPixels, TheAboutWindowShowsItsPanelOnBlackAndItsGlintOverTheLogo) {
-    InfoForm& info = openInfo();
+    AboutWindow& info = openInfo();
     expectPixels(info.window().render(),
                  {
                      {2, 2, kBlackPixel, "the window's ground"},
@@ -49,7 +49,7 @@ TEST_F(SideWindowPixels, TheAboutWindowShowsItsPanelOnBlackAndItsGlintOverTheLog
 // The bands reach alternately past the right and the left edge, so each shows
 // its black border on three sides only.
 TEST_F(SideWindowPixels, TheHelpBandsReachPastAlternateEdges) {
-    HelpForm& help = openHelp();
+    HelpWindow& help = openHelp();
     expectPixels(help.window().render(), {
                                              {4, 50, kDarkGreyPixel, "the ground left of the red band"},
                                              {12, 50, kBlackPixel, "the red band's left border"},

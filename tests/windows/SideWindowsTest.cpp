@@ -1,4 +1,4 @@
-#include "SideWindowFixture.h"
+#include "support/SideWindowFixture.h"
 
 #include "pictures/PictureStore.h"
 #include "support/CloseRequest.h"
@@ -16,8 +16,8 @@ TEST_F(SideWindowsLife, NoWindowExistsBeforeItsCaptionIsClicked) {
 }
 
 TEST_F(SideWindowsLife, EachCaptionShowsOneWindowHoweverOftenItIsClicked) {
-    InfoForm& info = openInfo();
-    HelpForm& help = openHelp();
+    AboutWindow& info = openInfo();
+    HelpWindow& help = openHelp();
     for (int i = 0; i < 3; ++i) {
         click(main().Label23);
         click(main().Label24);
@@ -34,8 +34,8 @@ TEST_F(SideWindowsLife, EachCaptionShowsOneWindowHoweverOftenItIsClicked) {
 // "close." only hides: the same window comes back, in the state it has reached,
 // and its timers tick on while it is hidden.
 TEST_F(SideWindowsLife, CloseHidesTheWindowAndKeepsItsTimersTicking) {
-    InfoForm& info = openInfo();
-    HelpForm& help = openHelp();
+    AboutWindow& info = openInfo();
+    HelpWindow& help = openHelp();
     clickIn(info.window(), info.Label11);
     clickIn(help.window(), help.Label11);
     EXPECT_FALSE(info.window().isVisible());
@@ -60,8 +60,8 @@ TEST_F(SideWindowsLife, CloseHidesTheWindowAndKeepsItsTimersTicking) {
 // Minimised from its title bar, a window is brought back shown by its caption,
 // keeping what it had reached.
 TEST_F(SideWindowsLife, CaptionBringsAMinimisedWindowBack) {
-    InfoForm& info = openInfo();
-    HelpForm& help = openHelp();
+    AboutWindow& info = openInfo();
+    HelpWindow& help = openHelp();
     for (QWidget* window : {static_cast<QWidget*>(&info.window()), static_cast<QWidget*>(&help.window())}) {
         window->setWindowState(window->windowState() | Qt::WindowMinimized);
         ASSERT_TRUE(window->isMinimized());
@@ -94,8 +94,8 @@ TEST_F(SideWindowsLife, CloseBoxDestroysTheWindowAndStopsItsTimers) {
     EXPECT_EQ(time.armedTimers(), mainTimers);
     advance(1000);
 
-    InfoForm& info = openInfo();
-    HelpForm& help = openHelp();
+    AboutWindow& info = openInfo();
+    HelpWindow& help = openHelp();
     EXPECT_EQ(info.Image1.left(), 1350);
     EXPECT_FALSE(info.Line1.visible());
     EXPECT_TRUE(help.buck.holds(storedPicture("buck1a")));
@@ -128,7 +128,7 @@ TEST_F(SideWindowsLife, RepeatedCloseRequestsAreHarmless) {
         EXPECT_EQ(sides().help(), nullptr);
         EXPECT_EQ(time.armedTimers(), mainTimers);
     }
-    InfoForm& info = openInfo();
+    AboutWindow& info = openInfo();
     openHelp();
     advance(750);
     EXPECT_NE(info.Image1.left(), 1350) << "the window built after the requests shivers";

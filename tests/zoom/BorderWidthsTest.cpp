@@ -65,6 +65,46 @@ TEST(BorderWidths, EveryFrameOfTheMainWindowHasOneWidthOnAllItsSidesAtEveryZoom)
     }
 }
 
+// A chip's frame closes round its picture: the outermost rows and columns of
+// all it paints are black from end to end, and nothing inside them is left
+// unpainted, where the strip's teal would show as a seam. The chips stand at
+// places in the layout whose edges round differently, lit and dim alike.
+TEST(BorderWidths, EveryChipsBorderIsUnbrokenAtEveryZoomAndInFullScreen) {
+    LoneControls lone;
+    for (const ControlSpec& spec : mainLayout()) {
+        if (spec.kind != Kind::Picture || !spec.text.starts_with("buck"))
+            continue;
+        std::string lit(spec.text);
+        lit.back() = 'a';
+        for (const std::string& text : {std::string(spec.text), lit}) {
+            const auto chip = lone.build(spec, text);
+            for (const View& view : everyView()) {
+                const PaintedAlone painted(*chip, view);
+                const QImage& image = painted.image;
+                QRect area;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (image.pixelColor(x, y) != kNoGround)
+                            area |= QRect(x, y, 1, 1);
+                int broken = 0;
+                int unpainted = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        const bool edge =
+                            x == area.left() || x == area.right() || y == area.top() || y == area.bottom();
+                        const QColor colour = image.pixelColor(x, y);
+                        broken += edge && colour != Qt::black ? 1 : 0;
+                        unpainted += colour == kNoGround ? 1 : 0;
+                    }
+                }
+                const std::string what = std::string(spec.name) + " (" + text + ") at " + view.name;
+                EXPECT_EQ(broken, 0) << what << ": the border is broken";
+                EXPECT_EQ(unpainted, 0) << what << ": the ground shows inside the border";
+            }
+        }
+    }
+}
+
 // The black run across the middle of a line painted on its own.
 int lineWidth(const PaintedAlone& painted, bool horizontal) {
     const QImage& image = painted.image;

@@ -3,7 +3,7 @@
 #include "support/GameFixture.h"
 #include "support/Keys.h"
 #include "table/MainLayout.h"
-#include "toolkit/access/FormAccess.h"
+#include "toolkit/access/KeyboardAndReader.h"
 #include "toolkit/controls/Label.h"
 #include "windows/HelpLayout.h"
 #include "windows/InfoLayout.h"
@@ -90,15 +90,15 @@ int gapsAlong(const QImage& ringed, const QImage& plain, const QRect& box, int s
     return gaps;
 }
 
-// At every zoom step, in full screen and at screen ratios that do not come
-// to whole pixels, the ring round every control the keyboard reaches shows
-// along all four of its sides and lies on no other control's text.
-TEST_F(FocusRing, ShowsOnAllFourSidesAndCoversNoOtherControlsText) {
-    struct Case {
-        int step;
-        bool fullScreen;
-        qreal screenRatio;
-    };
+// Every zoom step, some of them at screen ratios that do not come to whole
+// pixels, and full screen.
+struct Case {
+    int step;
+    bool fullScreen;
+    qreal screenRatio;
+};
+
+std::vector<Case> ringCases() {
     std::vector<Case> cases;
     for (int step = 0; step <= kLastZoomStep; ++step)
         cases.push_back({step, false, 1.0});
@@ -106,8 +106,20 @@ TEST_F(FocusRing, ShowsOnAllFourSidesAndCoversNoOtherControlsText) {
         for (int step : {0, 3})
             cases.push_back({step, false, ratio});
     cases.push_back({2, true, 1.0});
+    return cases;
+}
 
-    for (const Case& c : cases) {
+std::string nameOf(const Case& c) {
+    return (c.fullScreen ? std::string("full screen")
+                         : std::to_string(kZoomSteps.at(static_cast<std::size_t>(c.step))) + " %") +
+           " at screen ratio " + std::to_string(c.screenRatio).substr(0, 4);
+}
+
+// At every zoom step, in full screen and at screen ratios that do not come
+// to whole pixels, the ring round every control the keyboard reaches shows
+// along all four of its sides and lies on no other control's text.
+TEST_F(FocusRing, ShowsOnAllFourSidesAndCoversNoOtherControlsText) {
+    for (const Case& c : ringCases()) {
         main().window().setZoomStep(c.step);
         if (c.fullScreen) {
             main().window().show();
@@ -117,10 +129,7 @@ TEST_F(FocusRing, ShowsOnAllFourSidesAndCoversNoOtherControlsText) {
             if (c.fullScreen && &window.form != &main().window())
                 continue;
             const View view = viewOf(window.form, c.screenRatio);
-            const std::string at =
-                (c.fullScreen ? std::string("full screen")
-                              : std::to_string(kZoomSteps.at(static_cast<std::size_t>(c.step))) + " %") +
-                " at screen ratio " + std::to_string(c.screenRatio).substr(0, 4);
+            const std::string at = nameOf(c);
             std::vector<std::pair<const Label*, std::vector<QPoint>>> texts;
             for (const ControlSpec& spec : window.layout)
                 if (const auto* label = dynamic_cast<const Label*>(window.form.find(spec.name));
@@ -161,6 +170,68 @@ TEST_F(FocusRing, ShowsOnAllFourSidesAndCoversNoOtherControlsText) {
         if (c.fullScreen)
             main().window().setFullScreenTable(false);
     }
+}
+
+// Round a caption the keyboard reaches, as "WDX help..." is, the ring keeps
+// at least a layout pixel, as many whole device pixels as one comes to, of
+// the ground between itself and every pixel of the caption's text, on every
+// side, at every zoom step, at screen ratios that do not come to whole
+// pixels and in full screen.
+TEST_F(FocusRing, StandsAPixelClearOfItsCaptionsTextOnEverySide) {
+    int captions = 0;
+    for (const Case& c : ringCases()) {
+        main().window().setZoomStep(c.step);
+        if (c.fullScreen) {
+            main().window().show();
+            main().window().setFullScreenTable(true);
+        }
+        for (const Window& window : windows()) {
+            if (c.fullScreen && &window.form != &main().window())
+                continue;
+            const View view = viewOf(window.form, c.screenRatio);
+            const int clearance = std::max(1, static_cast<int>(std::floor(view.drawingRatio() + 1e-9)));
+            KeyboardFocus& focus = window.form.access()->focus();
+            for (const Readable& item : window.form.access()->order().items()) {
+                const auto* label = dynamic_cast<const Label*>(item.control);
+                if (!label || label->text().isEmpty() || !focus.focusable(*item.control))
+                    continue;
+                ++captions;
+                ASSERT_TRUE(tabTo(window.form, QString::fromUtf8(item.spec->name))) << item.spec->name;
+                const QImage ringed = window.form.render(c.screenRatio);
+                focus.hideRing();
+                const QImage plain = window.form.render(c.screenRatio);
+                const auto spec =
+                    std::find_if(window.layout.begin(), window.layout.end(),
+                                 [&](const ControlSpec& row) { return row.name == label->name(); });
+                ASSERT_NE(spec, window.layout.end()) << item.spec->name;
+                const std::vector<QPoint> ink = inkOf(*spec, *label, view);
+                ASSERT_FALSE(ink.empty()) << item.spec->name;
+                // The secret "G" starts beyond the layout's left edge, where
+                // its ring is held against the edge, as close as the text.
+                const qreal layoutLeft = window.form.toWidget(QRectF(0, 0, 1, 1)).left() * c.screenRatio;
+                const int pinned = label->box().left() < 3
+                                       ? static_cast<int>(std::ceil(layoutLeft + 3 * view.drawingRatio()))
+                                       : 0;
+                int touching = 0;
+                for (const QPoint pixel : ink) {
+                    bool near = false;
+                    for (int dy = -clearance; dy <= clearance && !near; ++dy)
+                        for (int dx = -clearance; dx <= clearance && !near; ++dx) {
+                            const QPoint at = pixel + QPoint(dx, dy);
+                            near =
+                                at.x() >= pinned && ringed.valid(at) && ringed.pixel(at) != plain.pixel(at);
+                        }
+                    touching += near ? 1 : 0;
+                }
+                EXPECT_EQ(touching, 0)
+                    << item.spec->name << " at " << nameOf(c) << ": " << touching
+                    << " pixels of its text lie within " << clearance << " device pixels of the ring";
+            }
+        }
+        if (c.fullScreen)
+            main().window().setFullScreenTable(false);
+    }
+    EXPECT_GE(captions, 2) << "\"WDX info...\" and \"WDX help...\" are reached by the keyboard";
 }
 
 } // namespace

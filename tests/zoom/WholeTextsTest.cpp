@@ -2,8 +2,8 @@
 #include "PaintedAlone.h"
 #include "Views.h"
 #include "lineup/Rosters.h"
-#include "table/MainForm.h"
 #include "table/MainLayout.h"
+#include "table/MainWindow.h"
 #include "windows/HelpLayout.h"
 #include "windows/InfoLayout.h"
 

@@ -1,6 +1,7 @@
 #include "pictures/rats/InkedShapes.h"
 
 #include "pictures/Inking.h"
+#include "toolkit/drawing/PixelGrid.h"
 
 #include <QPainter>
 #include <QPen>
@@ -28,6 +29,17 @@ QPointF onCircle(QPointF centre, qreal radius, qreal radians) {
 // shows as facets on a 94-pixel drawing at high device pixel ratios. Working on
 // a copy enlarged 32 times keeps the facets far below a device pixel.
 constexpr qreal kClipperZoom = 32;
+
+// An outline that falls between device pixels is a grey haze at 100 %, so
+// every outline comes to whole device pixels, one at the least. The finest
+// lines of small parts, a wheel's hub or a rivet, would come out heavier than
+// the parts themselves, and keep their own widths.
+qreal wholePixels(const QPainter& painter, qreal inkWidth) {
+    constexpr qreal kFinest = 0.6;
+    if (inkWidth * drawingRatio(painter) < kFinest)
+        return inkWidth;
+    return snapWidth(painter, inkWidth);
+}
 
 } // namespace
 
@@ -100,12 +112,12 @@ QColor inkFor(const QColor& fill) { return mix(fill, QColor(26, 20, 28), 0.78); 
 
 void drawInked(QPainter& painter, const Pieces& pieces, const QBrush& fill, const QColor& ink,
                qreal inkWidth) {
-    drawEdged(painter, pieces, fill, ink, inkWidth);
+    drawEdged(painter, pieces, fill, ink, wholePixels(painter, inkWidth));
 }
 
 void drawInked(QPainter& painter, const QPainterPath& shape, const QBrush& fill, const QColor& ink,
                qreal inkWidth) {
-    drawEdged(painter, shape, fill, ink, inkWidth);
+    drawEdged(painter, shape, fill, ink, wholePixels(painter, inkWidth));
 }
 
 void drawRim(QPainter& painter, const Pieces& pieces, const QColor& rim) {

@@ -67,7 +67,7 @@ void drawSheen(QPainter& painter, const RatPose& pose) {
 } // namespace
 
 void drawRat(QPainter& painter, const RatLook& look, Stride stride, Finish finish) {
-    const RatPose& pose = ratPose(stride);
+    const RatPose& pose = ratPose(stride, look.gait);
     const RatColours colours = ratColours(look, finish);
     const QBrush fur = furBrush(colours, look, pose, finish);
     const RatBuild build = look.build;
@@ -95,7 +95,7 @@ void drawRat(QPainter& painter, const RatLook& look, Stride stride, Finish finis
         drawSheen(painter, pose);
     drawExtras(painter, look, pose, ExtraLayer::OnBody);
     if (look.saddle)
-        drawSaddle(painter, look.saddle->toColor(), pose, finish);
+        drawSaddle(painter, look.saddle->toColor(), colours, pose, stride, finish);
     drawExtras(painter, look, pose, ExtraLayer::OnHead);
     drawEar(painter, look, pose, colours, finish);
     drawEye(painter, look, pose, colours, finish);

@@ -102,19 +102,24 @@ void drawHarness(QPainter& painter, const RatLook& look, const RatPose& pose) {
     drawAirTank(painter, pose);
 }
 
-// Flying goggles pushed up on the forehead, above the rat's own eye: a thick
-// dark frame round a small pale lens, on a strap round the head.
+// Flying goggles worn over the eye, wholly inside the head's outline: a
+// brass frame edged in black round a glass the eye shows through, on a tan
+// strap that runs back round the head and shows against its dark fur.
 void drawGoggles(QPainter& painter, const RatLook&, const RatPose& pose) {
     const QTransform head = headSpace(pose);
-    constexpr QPointF kLens{78.2, 13.6};
+    const QPointF lensCentre = kEyeCentre + QPointF(-0.3, -0.1);
+    const QColor black(30, 30, 36);
     QPainterPath strap;
-    strap.moveTo(kLens);
-    strap.quadTo(70.0, 13.4, 62.4, 18.0);
-    painter.strokePath(head.map(strap), QPen(QColor(40, 40, 48), 1.8, Qt::SolidLine, Qt::RoundCap));
-    const QPainterPath lens = head.map(ellipseShape(kLens, {2.5, 2.2}, -15));
-    painter.strokePath(lens, QPen(QColor(30, 30, 36), 2.0));
-    painter.fillPath(lens, QColor(120, 200, 232));
-    painter.fillPath(head.map(ellipseShape(kLens + QPointF(-0.7, -0.6), {0.8, 0.6})), Qt::white);
+    strap.moveTo(lensCentre + QPointF(-2.0, -0.6));
+    strap.quadTo(69.0, 16.4, 62.4, 20.0);
+    painter.strokePath(head.map(strap), QPen(black, 2.4, Qt::SolidLine, Qt::FlatCap));
+    painter.strokePath(head.map(strap), QPen(QColor(206, 170, 110), 1.2, Qt::SolidLine, Qt::FlatCap));
+    const QPainterPath lens = head.map(ellipseShape(lensCentre, {3.0, 2.8}, -10));
+    painter.strokePath(lens, QPen(black, 2.8));
+    painter.strokePath(lens, QPen(QColor(214, 172, 72), 1.4));
+    painter.fillPath(lens, QColor(130, 206, 236, 120));
+    painter.fillPath(head.map(ellipseShape(lensCentre + QPointF(-1.0, -1.0), {0.8, 0.5}, -30)),
+                     QColor(255, 255, 255, 200));
 }
 
 void drawAntenna(QPainter& painter, const RatLook&, const RatPose& pose) {
@@ -160,14 +165,18 @@ void drawBackSpikes(QPainter& painter, const RatLook&, const RatPose& pose) {
     fire.setColorAt(0.5, QColor(255, 150, 26));
     fire.setColorAt(1, QColor(240, 112, 10));
     // A few big spikes, each leaning back like a horn: three over the rump
-    // behind the saddle and two over the shoulders in front of it, so the
-    // saddle hides none of them and each is broad and tall enough to read as
-    // a spike at a glance.
+    // behind the saddle and two over the shoulders in front of it, each broad
+    // and tall enough to read as a spike at a glance, and each standing clear
+    // of the saddle by a stretch of the black armour, so that spikes and
+    // saddle do not run together into one orange mass.
     struct Spike {
         qreal angle; // degrees round the torso, 270 at the top of the back
         qreal height;
+        qreal lean; // how far the tip leans back, in logical pixels
     };
-    constexpr std::array<Spike, 5> kSpikes{{{190, 6.0}, {206, 7.8}, {222, 8.4}, {312, 8.2}, {332, 6.4}}};
+    constexpr std::array<Spike, 5> kSpikes{
+        {{188, 6.0, 2.0}, {200, 7.6, 2.0}, {212, 8.2, 2.0}, {314, 7.6, 1.2}, {328, 6.4, 1.2}}};
+    constexpr qreal kHalfBase = 1.8;
     for (const Spike& spike : kSpikes) {
         const qreal a = spike.angle * std::numbers::pi / 180;
         const auto onBack = [&](qreal inset) {
@@ -177,8 +186,9 @@ void drawBackSpikes(QPainter& painter, const RatLook&, const RatPose& pose) {
             QPointF(std::cos(a) / rx, std::sin(a) / ry) / std::hypot(std::cos(a) / rx, std::sin(a) / ry);
         const QPointF along(-normal.y(), normal.x());
         const QPointF base = onBack(1.3);
-        const QPointF tip = onBack(0) + spike.height * normal + QPointF(-2.0, 0);
-        const QPainterPath spikeShape = polygonShape({base - 2.6 * along, tip, base + 2.6 * along});
+        const QPointF tip = onBack(0) + spike.height * normal + QPointF(-spike.lean, 0);
+        const QPainterPath spikeShape =
+            polygonShape({base - kHalfBase * along, tip, base + kHalfBase * along});
         drawInked(painter, torso.map(spikeShape), fire, QColor(120, 46, 0), 0.6);
     }
 }
@@ -221,15 +231,15 @@ void drawSteelSnout(QPainter& painter, const RatLook& look, const RatPose& pose)
     drawInked(painter, snout, steel, QColor(20, 20, 26), 0.6);
 }
 
-// A long fang and a shorter one hang from the upper lip, big enough to read
-// as fangs from across the table.
+// A long fang and a shorter one hang from the upper lip, close in front of
+// the lower jaw, in old ivory: the white of the ground would leave only their
+// outlines to be seen.
 void drawFang(QPainter& painter, const RatLook&, const RatPose& pose) {
     const QTransform head = headSpace(pose);
-    const QColor ink(30, 60, 30);
-    drawInked(painter, head.map(polygonShape({{77.4, 27.8}, {80.6, 27.4}, {79.6, 31.6}})), Qt::white, ink,
-              0.55);
-    drawInked(painter, head.map(polygonShape({{81.4, 26.6}, {85.6, 25.6}, {84.6, 33.4}})), Qt::white, ink,
-              0.6);
+    const QColor ivory(250, 242, 212);
+    const QColor ink(24, 56, 24);
+    drawInked(painter, head.map(polygonShape({{77.6, 27.6}, {80.6, 27.2}, {79.4, 30.4}})), ivory, ink, 0.6);
+    drawInked(painter, head.map(polygonShape({{81.6, 26.6}, {85.4, 25.8}, {84.0, 31.4}})), ivory, ink, 0.6);
 }
 
 // The monster's eye: twice a rat's, yellow, with a cat's slit and a heavy
@@ -333,8 +343,8 @@ void drawMottles(QPainter& painter, const RatLook& look, const RatPose& pose) {
     painter.restore();
 }
 
-// A square of sacking sewn on with big cross stitches that run over its
-// edges, so it reads as a patch and not as a spot.
+// A square of sacking sewn on with big dark stitches that run over its
+// edges, so it reads as a patch and not as a spot, its outline unbroken.
 void drawBrownPatch(QPainter& painter, const RatLook&, const RatPose& pose) {
     const QTransform torso = torsoSpace(pose);
     const qreal length = pose.torsoRadii.width();
@@ -348,7 +358,7 @@ void drawBrownPatch(QPainter& painter, const RatLook&, const RatPose& pose) {
     earth.setColorAt(0, QColor(156, 104, 58));
     earth.setColorAt(1, QColor(112, 72, 38));
     drawInked(painter, patch, earth, QColor(50, 30, 14), 0.55);
-    const QPen thread(QColor(236, 224, 190), 0.6, Qt::SolidLine, Qt::RoundCap);
+    const QPen thread(QColor(36, 22, 10), 0.7, Qt::SolidLine, Qt::RoundCap);
     painter.setPen(thread);
     for (int side = 0; side < 4; ++side) {
         const QPointF from = corners[side];

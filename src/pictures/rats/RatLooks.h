@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pictures/rats/RatPose.h"
 #include "toolkit/drawing/Rgb.h"
 
 #include <array>
@@ -75,6 +76,7 @@ struct RatLook {
     // whose legs, body and tail would otherwise melt into one dark shape.
     std::optional<Rgb> rim;
     Extras extras;
+    Gait gait = Gait::Gallop;
 };
 
 namespace looks {
@@ -82,6 +84,7 @@ namespace looks {
 using enum Extra;
 using enum RatBuild;
 using enum RatSize;
+using enum Gait;
 
 inline constexpr std::nullopt_t kNoSaddle = std::nullopt;
 inline constexpr std::nullopt_t kNoRim = std::nullopt;
@@ -181,7 +184,7 @@ inline constexpr std::array<RatLook, 27> kRatLooks{{
     {"omega1a",  "omega1b",  Furry,      Full,  kArmourBlack,   kOrange,      kDarkEar,       kRedEye,     kDarkTail,      kSteelRim, BackSpikes | ArmourBands | SteelSnout | GlowingEye},
     {"monster1", "monster2", Furry,      Full,  kMonsterGreen,  kSaddleGrey,  kMonsterPurple, kMonsterEye, kMonsterPurple, kNoRim,    Fang | SlitEye},
     {"omega2a",  "omega2b",  Plated,     Full,  kSteelGrey,     kNoSaddle,    kSteelEar,      kRedEye,     kSteelGrey,     kNoRim,    PlateSeams | HipJoint | GlowingEye},
-    {"corpse1",  "corpse2",  Furry,      Full,  kZombieGreen,   kNoSaddle,    kRottenPink,    kDeadEye,    kZombieGreen,   kNoRim,    Mottles | BrownPatch},
+    {"corpse1",  "corpse2",  Furry,      Full,  kZombieGreen,   kNoSaddle,    kRottenPink,    kDeadEye,    kZombieGreen,   kNoRim,    Mottles | BrownPatch, Lurch},
     {"rocket1",  "rocket2",  RocketCar,  Full,  kDriverGrey,    kNoSaddle,    kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
 }};
 // clang-format on

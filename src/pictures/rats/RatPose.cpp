@@ -5,7 +5,7 @@ namespace {
 
 // Paws land on a ground line near y = 40, so both poses stand on the same
 // track; the gathered pose lifts the body to show the bound of the gallop.
-constexpr std::array<RatPose, 2> kPoses{{
+constexpr std::array<RatPose, 3> kPoses{{
     {
         .torsoCentre = {46, 24.5},
         .torsoRadii = {18, 8.2},
@@ -38,11 +38,34 @@ constexpr std::array<RatPose, 2> kPoses{{
         .farHind = {{39.5, 23.5}, {47.5, 29.5}, {36.5, 35}, {41.5, 39.8}},
         .tail = {{{28, 18.5}, {18, 10}, {12, 24}, {4, 15.5}}},
     },
+    // The lurch: the back level and the head hung low, one foreleg and the
+    // opposite hind leg planted under the body while the others swing, and
+    // the tail dragging.
+    {
+        .torsoCentre = {46, 24.2},
+        .torsoRadii = {17, 8.4},
+        .torsoTilt = -1,
+        .haunchCentre = {33, 24.6},
+        .haunchRadii = {9, 8},
+        .chestCentre = {58.5, 24.6},
+        .chestRadii = {7.5, 7},
+        .headShift = {0, 1.6},
+        .headTilt = 5,
+        .nearFore = {{59, 26}, {63.5, 32}, {67, 37.2}, {71, 39.4}},
+        .farFore = {{56, 26}, {55.5, 32.5}, {53.5, 37.6}, {57.5, 39.8}},
+        .nearHind = {{33, 27}, {38, 32}, {32.5, 36.2}, {36.5, 39.4}},
+        .farHind = {{36, 27}, {28.5, 31.5}, {20.5, 35.6}, {14.5, 38.8}},
+        .tail = {{{24.5, 24.5}, {16, 22.5}, {10, 31}, {3, 30.5}}},
+    },
 }};
 
 } // namespace
 
-const RatPose& ratPose(Stride stride) { return kPoses[stride == Stride::Stretched ? 0 : 1]; }
+const RatPose& ratPose(Stride stride, Gait gait) {
+    if (stride == Stride::Stretched)
+        return kPoses[0];
+    return kPoses[gait == Gait::Gallop ? 1 : 2];
+}
 
 QTransform headSpace(const RatPose& pose) {
     QTransform transform;

@@ -13,6 +13,10 @@ namespace wdx {
 // paws drawn in under a raised, arched back.
 enum class Stride { Stretched, Gathered };
 
+// How a kind runs. Most gallop; the corpse lurches along on stiff legs, since
+// a green body bunched up in the gallop's gathered pose reads as a frog.
+enum class Gait { Gallop, Lurch };
+
 // A cubic curve: start, two handles, end.
 using Cubic = std::array<QPointF, 4>;
 
@@ -44,7 +48,7 @@ struct RatPose {
     Cubic tail;
 };
 
-const RatPose& ratPose(Stride stride);
+const RatPose& ratPose(Stride stride, Gait gait = Gait::Gallop);
 
 // The turning point of the head, at the nape, in the stretched pose.
 inline constexpr QPointF kNeckPivot{63, 21};

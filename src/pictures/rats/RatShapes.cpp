@@ -16,9 +16,9 @@ struct LegThickness {
     qreal toe;
 };
 
-constexpr LegThickness kForeLeg{3.4, 2.0, 1.35, 1.2};
-constexpr LegThickness kHindLeg{4.6, 2.7, 1.5, 1.25};
-constexpr LegThickness kRodLeg{2.0, 1.7, 1.4, 1.3};
+constexpr LegThickness kForeLeg{3.4, 2.0, 1.35, 1.1};
+constexpr LegThickness kHindLeg{4.6, 2.7, 1.5, 1.15};
+constexpr LegThickness kRodLeg{2.0, 1.7, 1.4, 1.15};
 
 const LegThickness& thicknessOf(Limb limb, RatBuild build) {
     if (build == RatBuild::Plated)

@@ -28,15 +28,46 @@ struct Flame {
     qreal lick; // how far the tip swings up (negative) or down
 };
 
-// Long steady jets in one frame; in the other short ragged ones that have
-// just spat out a ball of fire each, so the car seems to roar while it races.
+// The jets roar steadily in both frames, long and pointed, as thrust does;
+// only their tips flicker, one up as the other goes down.
 constexpr std::array<std::array<Flame, 2>, 2> kFlames{{
-    {{{{11.6, 27.6}, 9.4, 2.4, -0.8}, {{11.6, 33.0}, 9.0, 2.3, 0.9}}},
-    {{{{11.6, 27.6}, 6.4, 2.7, -1.8}, {{11.6, 33.0}, 6.8, 2.6, 1.8}}},
+    {{{{11.6, 27.6}, 10.0, 3.0, -0.4}, {{11.6, 33.0}, 9.0, 2.9, 0.5}}},
+    {{{{11.6, 27.6}, 9.0, 3.0, 0.4}, {{11.6, 33.0}, 10.0, 2.9, -0.4}}},
 }};
 
-// The balls of fire the short jets have just let go of.
-constexpr std::array<QPointF, 2> kFireballs{{{3.0, 25.2}, {2.8, 35.4}}};
+// The smoke the jets leave behind: puffs that have just left the flames'
+// tips in one frame have drifted back and spread out in the next, so the
+// change between the frames reads as exhaust streaming away.
+struct Puff {
+    QPointF centre;
+    qreal radius;
+    int alpha;
+};
+constexpr std::array<std::array<Puff, 2>, 2> kPuffs{{
+    {{{{4.6, 23.6}, 1.8, 240}, {{4.6, 37.0}, 1.8, 240}}},
+    {{{{3.3, 22.4}, 2.1, 190}, {{3.3, 37.8}, 2.1, 190}}},
+}};
+
+// Lines of speed streaming past the car, the same in both frames: the car
+// runs flat out the whole race.
+constexpr std::array<std::array<QPointF, 2>, 3> kStreaks{{
+    {{{28.5, 17.0}, {36.0, 17.0}}},
+    {{{25.5, 20.6}, {36.5, 20.6}}},
+    {{{6.0, 40.2}, {19.5, 40.2}}},
+}};
+
+void drawStreaks(QPainter& painter) {
+    painter.setPen(QPen(QColor(128, 156, 204), 1.0, Qt::SolidLine, Qt::RoundCap));
+    for (const auto& [from, to] : kStreaks)
+        painter.drawLine(from, to);
+}
+
+void drawPuff(QPainter& painter, const Puff& puff) {
+    painter.fillPath(ellipseShape(puff.centre, {puff.radius, puff.radius * 0.85}),
+                     QColor(150, 152, 162, puff.alpha));
+    painter.fillPath(ellipseShape(puff.centre + QPointF(-0.3, -0.3), {puff.radius * 0.5, puff.radius * 0.4}),
+                     QColor(236, 236, 240, puff.alpha));
+}
 
 QPainterPath tongue(const Flame& flame, qreal scale) {
     const qreal length = flame.length * scale;
@@ -75,7 +106,7 @@ QPainterPath carBody() {
 // A tyre round a silver hub with three spokes.
 void drawWheel(QPainter& painter, QPointF hub) {
     constexpr qreal turn = -90;
-    drawInked(painter, ellipseShape(hub, {4.3, 4.3}), QColor(40, 40, 44), QColor(10, 10, 12), 0.6);
+    drawInked(painter, ellipseShape(hub, {4.2, 4.2}), QColor(40, 40, 44), QColor(10, 10, 12), 0.6);
     drawInked(painter, ellipseShape(hub, {2.5, 2.5}), QColor(196, 200, 208), QColor(60, 62, 70), 0.4);
     const QPen spoke(QColor(50, 52, 60), 0.9, Qt::SolidLine, Qt::RoundCap);
     for (int i = 0; i < 3; ++i) {
@@ -177,22 +208,19 @@ void drawCar(QPainter& painter) {
     screen.closeSubpath();
     drawInked(painter, screen, QColor(190, 230, 250, 170), kCarInk, 0.5);
 
-    drawWheel(painter, {26.0, 36.8});
+    drawWheel(painter, {26.0, 36.6});
     drawWheel(painter, {72.0, 36.4});
 }
 
 } // namespace
 
 void drawRocketCar(QPainter& painter, const RatLook& look, Stride stride) {
-    const bool first = stride == Stride::Stretched;
-    for (const Flame& flame : kFlames[first ? 0 : 1])
+    const std::size_t frame = stride == Stride::Stretched ? 0 : 1;
+    drawStreaks(painter);
+    for (const Puff& puff : kPuffs.at(frame))
+        drawPuff(painter, puff);
+    for (const Flame& flame : kFlames.at(frame))
         drawFlame(painter, flame);
-    if (!first) {
-        for (const QPointF ball : kFireballs) {
-            painter.fillPath(ellipseShape(ball, {1.6, 1.5}), QColor(250, 120, 20));
-            painter.fillPath(ellipseShape(ball + QPointF(0.3, 0), {0.9, 0.8}), QColor(255, 214, 70));
-        }
-    }
     drawDriver(painter, look);
     drawCar(painter);
 }

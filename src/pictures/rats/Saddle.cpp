@@ -11,22 +11,28 @@
 namespace wdx {
 namespace {
 
-// Where the saddle lies along the back, in units of the torso's length from
-// its centre: the cloth long, the seat shorter and lying on the cloth.
-constexpr qreal kClothRear = -0.54;
-constexpr qreal kClothFront = 0.4;
-constexpr qreal kSeatRear = -0.3;
-constexpr qreal kSeatFront = 0.16;
-// How far the cloth flares out at its hem, in torso lengths, and where its
-// hem lies, in torso heights below the centre line: at the corners and at
-// its lowest. The cloth reaches well down the flank, since its colour is what
-// tells most kinds apart.
-constexpr qreal kClothFlare = 0.05;
-constexpr qreal kHemCorner = 0.02;
-constexpr qreal kHemLowest = 0.4;
+// Where the cloth lies along the back, in torso lengths from its centre, and
+// how deep it reaches down the flank, in torso heights: a third of the body's
+// depth, so that it reads as a cloth laid over the back and not as a bucket
+// hung on it.
+constexpr qreal kClothRear = -0.66;
+constexpr qreal kClothFront = 0.48;
+constexpr qreal kClothDepth = 0.66;
+// The pale hem along the cloth's foot, in logical pixels.
+constexpr qreal kHemWidth = 1.5;
+// The seat lies on the cloth, shorter than it; its cantle at the back stands
+// highest, its pommel in front a little lower, and it dips between them: the
+// outline of a saddle. Heights are logical pixels above the back.
+constexpr qreal kSeatRear = -0.5;
+constexpr qreal kSeatFront = 0.26;
+constexpr qreal kCantle = 2.8;
+constexpr qreal kPommel = 1.7;
+constexpr qreal kDip = 0.7;
+constexpr qreal kSeatFoot = -1.6;
 
-// The torso's outline grown by `lift`, above the point `x` along it: the
-// line a thing of that thickness follows when it lies on the back.
+// The torso's outline grown by `lift` (shrunk, where it is negative), above
+// the point `x` along it: the line a thing of that thickness follows when it
+// lies on the back.
 QPointF onBack(const RatPose& pose, qreal x, qreal lift) {
     const qreal length = pose.torsoRadii.width() + lift;
     const qreal height = pose.torsoRadii.height() + lift;
@@ -34,62 +40,60 @@ QPointF onBack(const RatPose& pose, qreal x, qreal lift) {
     return {x, -height * std::sqrt(1 - along * along)};
 }
 
-// Follows the back from `from` to `to` (in torso lengths), `lift` above the fur.
+// Follows the back from `from` to `to` (logical pixels along the torso),
+// `lift` above the fur.
 void alongBack(QPainterPath& path, const RatPose& pose, qreal from, qreal to, qreal lift) {
     constexpr int kSteps = 8;
-    const qreal length = pose.torsoRadii.width();
     for (int i = 0; i <= kSteps; ++i)
-        path.lineTo(onBack(pose, (from + (to - from) * i / kSteps) * length, lift));
+        path.lineTo(onBack(pose, from + (to - from) * i / kSteps, lift));
 }
 
-// The cloth: it lies on the arch of the back and falls down the flank,
-// flaring a little towards a hem that curves with the belly, as cloth laid
-// over a round body does.
-QPainterPath clothShape(const RatPose& pose) {
-    const qreal length = pose.torsoRadii.width();
-    const qreal height = pose.torsoRadii.height();
-    const QPointF frontHem((kClothFront + kClothFlare) * length, kHemCorner * height);
-    const QPointF rearHem((kClothRear - kClothFlare) * length, kHemCorner * height);
+// The cloth, `depth` logical pixels deep: it lies close on the back and its
+// foot runs along the back's curve, its corners rounded.
+QPainterPath clothShape(const RatPose& pose, qreal depth) {
+    constexpr qreal kCorner = 1.6;
+    const qreal rear = kClothRear * pose.torsoRadii.width();
+    const qreal front = kClothFront * pose.torsoRadii.width();
     QPainterPath cloth;
-    cloth.moveTo(onBack(pose, kClothRear * length, 0.4));
-    alongBack(cloth, pose, kClothRear, kClothFront, 0.4);
-    cloth.quadTo(QPointF((kClothFront + 0.04) * length, -0.4 * height), frontHem + QPointF(-0.4, -1.2));
-    cloth.quadTo(frontHem + QPointF(0, 1.2), frontHem + QPointF(-2.4, 1.6));
-    cloth.quadTo(QPointF((kClothFront + kClothRear) / 2 * length, (2 * kHemLowest - kHemCorner) * height),
-                 rearHem + QPointF(2.4, 1.6));
-    cloth.quadTo(rearHem + QPointF(0, 1.2), rearHem + QPointF(0.4, -1.2));
-    cloth.quadTo(QPointF((kClothRear - 0.04) * length, -0.4 * height),
-                 onBack(pose, kClothRear * length, 0.4));
+    cloth.moveTo(onBack(pose, rear + kCorner, 0.4));
+    alongBack(cloth, pose, rear + kCorner, front - kCorner, 0.4);
+    cloth.quadTo(onBack(pose, front, 0.4), onBack(pose, front, 0.4 - kCorner));
+    cloth.lineTo(onBack(pose, front, -depth + kCorner));
+    cloth.quadTo(onBack(pose, front, -depth), onBack(pose, front - kCorner, -depth));
+    alongBack(cloth, pose, front - kCorner, rear + kCorner, -depth);
+    cloth.quadTo(onBack(pose, rear, -depth), onBack(pose, rear, -depth + kCorner));
+    cloth.lineTo(onBack(pose, rear, 0.4 - kCorner));
+    cloth.quadTo(onBack(pose, rear, 0.4), onBack(pose, rear + kCorner, 0.4));
     cloth.closeSubpath();
     return cloth;
 }
 
-// The seat: a low crescent on the cloth, its cantle at the back a little
-// higher than its pommel, so it reads as a saddle without standing up off
-// the rat's back.
 QPainterPath seatShape(const RatPose& pose) {
     const qreal length = pose.torsoRadii.width();
+    const qreal rear = kSeatRear * length;
+    const qreal front = kSeatFront * length;
+    const qreal span = front - rear;
     QPainterPath seat;
-    seat.moveTo(onBack(pose, kSeatRear * length, -2.0));
-    seat.quadTo(onBack(pose, (kSeatRear - 0.05) * length, 0.4),
-                onBack(pose, (kSeatRear + 0.02) * length, 1.1));
-    seat.quadTo(onBack(pose, -0.08 * length, 0.1), onBack(pose, kSeatFront * length, 0.8));
-    seat.quadTo(onBack(pose, (kSeatFront + 0.04) * length, -0.4), onBack(pose, kSeatFront * length, -1.8));
-    alongBack(seat, pose, kSeatFront, kSeatRear, -2.0);
+    seat.moveTo(onBack(pose, rear, kSeatFoot));
+    seat.quadTo(onBack(pose, rear - 0.8, kCantle), onBack(pose, rear + 1.2, kCantle));
+    seat.cubicTo(onBack(pose, rear + 0.3 * span, kCantle - 0.4), onBack(pose, rear + 0.35 * span, kDip),
+                 onBack(pose, rear + 0.6 * span, kDip));
+    seat.quadTo(onBack(pose, front - 1.2, kDip), onBack(pose, front - 0.6, kPommel));
+    seat.quadTo(onBack(pose, front + 0.6, kPommel), onBack(pose, front, kSeatFoot));
+    alongBack(seat, pose, front, rear, kSeatFoot);
     seat.closeSubpath();
     return seat;
 }
 
-// The girth strap runs from the cloth's hem down the flank, just behind the
+// The girth runs down the flank from the cloth to the belly, just behind the
 // forelegs as on a horse, and ends a little inside the belly's outline, so it
 // reads as a strap round the body and not as something hanging off it.
-QPainterPath strapShape(const RatPose& pose) {
+QPainterPath girthShape(const RatPose& pose) {
     const qreal length = pose.torsoRadii.width();
     const qreal height = pose.torsoRadii.height();
-    QPainterPath band;
-    band.addPolygon(QPolygonF({QPointF(0.12 * length, 0), QPointF(0.22 * length, 0),
-                               QPointF(0.27 * length, height), QPointF(0.17 * length, height)}));
-    band.closeSubpath();
+    const QPainterPath band =
+        polygonShape({QPointF(0.12 * length, -0.5 * height), QPointF(0.22 * length, -0.5 * height),
+                      QPointF(0.27 * length, height), QPointF(0.17 * length, height)});
     QPainterPath belly;
     belly.addEllipse(QPointF(0, 0), length - 0.9, height - 0.9);
     return clippedTo(band, belly);
@@ -97,44 +101,53 @@ QPainterPath strapShape(const RatPose& pose) {
 
 } // namespace
 
-void drawSaddle(QPainter& painter, const QColor& cloth, const RatPose& pose, Finish finish) {
+void drawSaddle(QPainter& painter, const QColor& cloth, const RatColours& colours, const RatPose& pose,
+                Stride stride, Finish finish) {
     const QTransform torso = torsoSpace(pose);
     const QColor ink = inkFor(cloth);
     const bool shaded = finish == Finish::Shaded;
+    const qreal depth = kClothDepth * pose.torsoRadii.height();
 
-    const QColor leather = shaded ? mix(cloth, QColor(30, 20, 16), 0.4) : ink;
-    drawInked(painter, torso.map(strapShape(pose)), leather, inkFor(leather), shaded ? 0.45 : 0);
+    // Where the paws gather under the belly a girth would only be one more
+    // stick among the legs, so it is left out there.
+    if (stride == Stride::Stretched) {
+        const QColor girth = shaded ? mix(colours.fur, colours.ink, 0.22) : colours.fur;
+        drawInked(painter, torso.map(girthShape(pose)), girth, colours.ink, 0.5);
+    }
 
-    const QPainterPath clothOutline = torso.map(clothShape(pose));
+    const QPainterPath outline = torso.map(clothShape(pose, depth));
+    const qreal top = -pose.torsoRadii.height() - kCantle;
+    const qreal bottom = -pose.torsoRadii.height() + depth;
     QBrush clothBrush(cloth);
     if (shaded) {
-        const QRectF box = clothOutline.boundingRect();
-        QLinearGradient fold(box.topLeft(), box.bottomLeft());
-        fold.setColorAt(0, mix(cloth, Qt::white, 0.22));
-        fold.setColorAt(0.55, cloth);
-        fold.setColorAt(1, mix(cloth, Qt::black, 0.2));
+        QLinearGradient fold(0, top, 0, bottom);
+        fold.setColorAt(0, mix(cloth, Qt::white, 0.1));
+        fold.setColorAt(0.5, cloth);
+        fold.setColorAt(1, mix(cloth, Qt::black, 0.12));
         clothBrush = fold;
+        clothBrush.setTransform(torso);
     }
-    drawInked(painter, clothOutline, clothBrush, ink, 0.8);
+    drawInked(painter, outline, clothBrush, ink, 0.8);
 
-    const QColor seat = shaded ? mix(cloth, QColor(16, 12, 18), 0.38) : mix(cloth, ink, 0.5);
-    drawInked(painter, torso.map(seatShape(pose)), seat, ink, 0.7);
-    if (!shaded)
-        return;
+    // The hem is the foot of the cloth, paler, inside its outline.
+    painter.save();
+    painter.setClipPath(outline, Qt::IntersectClip);
+    const QPainterPath above = torso.map(clothShape(pose, depth - kHemWidth));
+    painter.fillPath(outline.subtracted(above), mix(cloth, Qt::white, 0.5));
+    painter.restore();
 
-    // A pale trim stitched a little inside the hem, and a gleam on the
-    // seat's cantle.
-    const qreal length = pose.torsoRadii.width();
-    const qreal height = pose.torsoRadii.height();
-    QPainterPath trim;
-    trim.moveTo((kClothFront + kClothFlare - 0.07) * length, (kHemCorner - 0.08) * height);
-    trim.quadTo((kClothFront + kClothRear) / 2 * length, (2 * kHemLowest - kHemCorner - 0.22) * height,
-                (kClothRear - kClothFlare + 0.07) * length, (kHemCorner - 0.08) * height);
-    painter.strokePath(torso.map(trim), QPen(mix(cloth, Qt::white, 0.6), 0.6, Qt::SolidLine, Qt::RoundCap));
-    QPainterPath gleam;
-    gleam.moveTo(onBack(pose, (kSeatRear + 0.03) * length, 0.3));
-    gleam.quadTo(onBack(pose, -0.2 * length, -0.4), onBack(pose, -0.08 * length, -0.6));
-    painter.strokePath(torso.map(gleam), QPen(QColor(255, 255, 255, 110), 0.6, Qt::SolidLine, Qt::RoundCap));
+    // The seat is the cloth's own colour, lit along its top, so the saddle
+    // has no dark band across it.
+    const QPainterPath seat = torso.map(seatShape(pose));
+    QBrush seatBrush(cloth);
+    if (shaded) {
+        QLinearGradient lit(0, top, 0, -pose.torsoRadii.height() + 1);
+        lit.setColorAt(0, mix(cloth, Qt::white, 0.35));
+        lit.setColorAt(1, cloth);
+        seatBrush = lit;
+        seatBrush.setTransform(torso);
+    }
+    drawInked(painter, seat, seatBrush, ink, 0.7);
 }
 
 } // namespace wdx

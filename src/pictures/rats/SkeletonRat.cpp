@@ -49,19 +49,20 @@ void drawLegBones(QPainter& painter, const LegPose& leg, const QColor& bone, qre
     drawKnob(painter, leg.knee, 1.5 * thickness, bone);
 }
 
-// The tail is one tapering bone, thinner than the spine it hangs from, with
-// notches at a few joints so it still reads as vertebrae.
+// The tail is one thin bone that tapers to a point, thinner than the spine it
+// hangs from, with a notch at two joints: a thick, ringed tail would give the
+// skeleton a lizard's outline.
 void drawTailBones(QPainter& painter, const RatPose& pose, const QColor& bone) {
     // The tail's root runs into the pelvis, which is drawn over it, so the
     // tail stays joined to the spine in both poses.
-    drawBone(painter, pose.haunchCentre, pose.tail[0], 2.0, bone);
-    drawInked(painter, taperedCurve(pose.tail, 1.0, 0.5, 12), bone, kBoneInk, kBoneEdge);
-    const QPen notch(kBoneInk, 0.7, Qt::SolidLine, Qt::RoundCap);
-    for (const qreal t : {0.2, 0.4, 0.6, 0.8}) {
+    drawBone(painter, pose.haunchCentre, pose.tail[0], 1.6, bone);
+    drawInked(painter, taperedCurve(pose.tail, 0.8, 0.35, 12), bone, kBoneInk, kBoneEdge);
+    const QPen notch(kBoneInk, 0.6, Qt::SolidLine, Qt::RoundCap);
+    for (const qreal t : {0.25, 0.55}) {
         const QPointF at = pointOnCubic(pose.tail, t);
         const QPointF ahead = pointOnCubic(pose.tail, t + 0.02) - at;
         const QPointF across = QPointF(-ahead.y(), ahead.x()) / std::hypot(ahead.x(), ahead.y());
-        const qreal half = 1.0 - 0.5 * t;
+        const qreal half = 0.8 - 0.4 * t;
         painter.setPen(notch);
         painter.drawLine(at - half * across, at + half * across);
     }
@@ -163,8 +164,12 @@ void drawSkeletonRat(QPainter& painter, const RatLook& look, Stride stride) {
     const QColor bone = look.body.toColor();
     const QColor farBone = mix(bone, QColor(120, 112, 100), 0.45);
 
-    drawLegBones(painter, pose.farHind, farBone, 0.75);
-    drawLegBones(painter, pose.farFore, farBone, 0.75);
+    // Gathered, the far legs would cross the near ones into a tangle of
+    // sticks, so only the near pair shows, folded under the body.
+    if (stride == Stride::Stretched) {
+        drawLegBones(painter, pose.farHind, farBone, 0.75);
+        drawLegBones(painter, pose.farFore, farBone, 0.75);
+    }
     drawTailBones(painter, pose, bone);
     drawTrunk(painter, pose, bone);
     drawExtras(painter, look, pose, ExtraLayer::BehindBody);

@@ -21,27 +21,47 @@ constexpr Rgb kRimRed{110, 0, 0};
 constexpr Rgb kShadowRed{84, 0, 0};
 
 // At 28 pixels a font's EXIT is a blur, so the word is built from strokes one
-// pixel wide laid on whole pixels: the letters stay crisp at every ratio, and
-// the word, 14 by 7 pixels, leaves a margin of red all round inside the disc.
-constexpr QSizeF kWordSize{14, 7};
+// pixel wide laid on whole pixels: the letters stay crisp at every ratio, a
+// column of red stands between each letter and the next, and the word, 15 by
+// 7 pixels, leaves a margin of red all round inside the disc.
+constexpr QSizeF kWordSize{15, 7};
 
-enum class Shape { Bar, Slant };
-using enum Shape;
-
-struct Stroke {
-    QPoint from; // for a bar, its top-left cell; for a slant, its top end
-    QPoint to;   // for a bar, the cell beyond its bottom-right one; for a slant, its foot
-    Shape shape;
+// A run of the word's pixels: the top-left one and the one beyond the
+// bottom-right one.
+struct Bar {
+    QPoint from;
+    QPoint to;
 };
 
 // clang-format off
-constexpr std::array<Stroke, 9> kWord{{
-    {{0, 0}, {1, 7}, Bar},    {{0, 0}, {3, 1}, Bar},  {{0, 3}, {3, 4}, Bar},  {{0, 6}, {3, 7}, Bar}, // E
-    {{4, 0}, {8, 7}, Slant},  {{8, 0}, {4, 7}, Slant},                                               // X
-    {{9, 0}, {10, 7}, Bar},                                                                          // I
-    {{11, 0}, {14, 1}, Bar},  {{12, 0}, {13, 7}, Bar},                                               // T
+constexpr std::array<Bar, 7> kBars{{
+    {{0, 0}, {1, 7}},   {{0, 0}, {3, 1}},  {{0, 3}, {3, 4}},  {{0, 6}, {3, 7}}, // E
+    {{10, 0}, {11, 7}},                                                        // I
+    {{12, 0}, {15, 1}}, {{13, 0}, {14, 7}},                                    // T
 }};
 // clang-format on
+
+// The X stands in columns 4 to 8. Where one of the word's pixels comes to a
+// single device pixel, its strokes are steps of whole pixels, as a slant one
+// pixel wide would only be a pink smudge; on finer screens they are slants,
+// kept inside the X's own columns so that they never reach the E or the I.
+constexpr int kCrossLeft = 4;
+constexpr int kCrossEnd = 9;
+constexpr std::array<QPoint, 13> kCrossSteps{{
+    {0, 0},
+    {4, 0},
+    {0, 1},
+    {4, 1},
+    {1, 2},
+    {3, 2},
+    {2, 3},
+    {1, 4},
+    {3, 4},
+    {0, 5},
+    {4, 5},
+    {0, 6},
+    {4, 6},
+}};
 
 // The word's pixels laid on the device's: each starts on the device pixel its
 // place rounds to, and every stroke is as many device pixels wide as one of
@@ -62,31 +82,47 @@ public:
     qreal bottom(int end) const { return y(end - 1) + m_stroke.y(); }
     QPointF stroke() const { return m_stroke; }
 
+    QRectF cells(QPoint from, QPoint to) const {
+        return {QPointF(x(from.x()), y(from.y())), QPointF(right(to.x()), bottom(to.y()))};
+    }
+
 private:
     QPointF m_scale;
     QPointF m_origin;
     QPointF m_stroke;
 };
 
-QPainterPath wordShape(const DeviceGrid& grid) {
+void addCross(QPainterPath& word, const DeviceGrid& grid) {
+    if (grid.stroke().x() < 2) {
+        // Each step fills its whole cell, which a ratio just over one makes
+        // two device pixels wide here and there, so the steps stay joined.
+        for (const QPoint step : kCrossSteps) {
+            const QPoint cell = step + QPoint(kCrossLeft, 0);
+            word.addRect(QRectF(QPointF(grid.x(cell.x()), grid.y(cell.y())),
+                                QPointF(grid.x(cell.x() + 1), grid.y(cell.y() + 1))));
+        }
+        return;
+    }
+    // Each slant is as wide across as a bar, so the X weighs the same as the
+    // other letters.
     constexpr qreal kSlantWidth = 1.15;
+    const qreal across = kSlantWidth * grid.stroke().x();
+    const qreal left = grid.x(kCrossLeft);
+    const qreal right = grid.right(kCrossEnd);
+    const qreal top = grid.y(0);
+    const qreal foot = grid.bottom(static_cast<int>(kWordSize.height()));
+    word.addPolygon(QPolygonF({{left, top}, {left + across, top}, {right, foot}, {right - across, foot}}));
+    word.closeSubpath();
+    word.addPolygon(QPolygonF({{right - across, top}, {right, top}, {left + across, foot}, {left, foot}}));
+    word.closeSubpath();
+}
+
+QPainterPath wordShape(const DeviceGrid& grid) {
     QPainterPath word;
     word.setFillRule(Qt::WindingFill);
-    for (const Stroke& stroke : kWord) {
-        if (stroke.shape == Shape::Bar) {
-            word.addRect(QRectF(QPointF(grid.x(stroke.from.x()), grid.y(stroke.from.y())),
-                                QPointF(grid.right(stroke.to.x()), grid.bottom(stroke.to.y()))));
-            continue;
-        }
-        // A slant runs from the top row to the bottom row, as wide across as a
-        // bar, so both of the X's strokes weigh the same as the others.
-        const qreal half = kSlantWidth * grid.stroke().x() / 2;
-        const QPointF top(grid.x(stroke.from.x()), grid.y(0));
-        const QPointF foot(grid.x(stroke.to.x()), grid.bottom(static_cast<int>(kWordSize.height())));
-        word.addPolygon(QPolygonF({top + QPointF(-half, 0), top + QPointF(half, 0), foot + QPointF(half, 0),
-                                   foot + QPointF(-half, 0)}));
-        word.closeSubpath();
-    }
+    for (const Bar& bar : kBars)
+        word.addRect(grid.cells(bar.from, bar.to));
+    addCross(word, grid);
     return word;
 }
 
@@ -106,10 +142,9 @@ void drawExitButton(QPainter& painter, const QRectF& area) {
     painter.setBrush(light);
     painter.drawEllipse(centre, radius, radius);
 
-    // The word and its shadow, one pixel down and to the right, together sit
-    // centred on the disc; they are drawn in the device's own pixels.
-    const QPointF topLeft(std::floor(centre.x() - (kWordSize.width() + 1) / 2 + 0.5),
-                          std::floor(centre.y() - (kWordSize.height() + 1) / 2 + 0.5));
+    // The letters sit centred on the disc, their shadow one pixel down and to
+    // the right; they are drawn in the device's own pixels.
+    const QPointF topLeft = centre - QPointF(kWordSize.width(), kWordSize.height()) / 2;
     const DeviceGrid grid(painter.transform(), topLeft);
     const QPainterPath word = wordShape(grid);
     painter.save();

@@ -1,5 +1,6 @@
 #include "toolkit/access/FocusRing.h"
 
+#include "toolkit/controls/Label.h"
 #include "toolkit/drawing/PixelGrid.h"
 
 #include <QPainter>
@@ -25,7 +26,18 @@ QRectF insideWindow(QRectF ring) {
     return ring;
 }
 
+// A caption's text may run from one side of its box to the other, so beside
+// it the ring stands a pixel further out, where the table leaves room to
+// spare; above and below, the line's own leading keeps the letters clear.
+constexpr qreal kBesideText = 1;
+
 } // namespace
+
+QRectF focusRingBox(const Control& control) {
+    if (dynamic_cast<const Label*>(&control))
+        return control.box().adjusted(-kBesideText, 0, kBesideText, 0);
+    return control.box();
+}
 
 QRectF focusRingArea(const QRectF& box) {
     return box.adjusted(-kRingReach, -kRingReach, kRingReach, kRingReach);

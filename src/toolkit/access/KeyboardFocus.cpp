@@ -200,7 +200,9 @@ void KeyboardFocus::hideRing() {
     m_ringShown = false;
 }
 
-QRectF KeyboardFocus::ringArea() const { return m_focused ? focusRingArea(m_focused->box()) : QRectF(); }
+QRectF KeyboardFocus::ringArea() const {
+    return m_focused ? focusRingArea(focusRingBox(*m_focused)) : QRectF();
+}
 
 bool KeyboardFocus::ringMeets(const QRectF& area) const {
     return m_ringShown && m_focused && ringArea().intersects(area);
@@ -208,7 +210,7 @@ bool KeyboardFocus::ringMeets(const QRectF& area) const {
 
 void KeyboardFocus::paintRing(QPainter& painter, const QRectF& area) const {
     if (ringMeets(area))
-        paintFocusRing(painter, m_focused->box());
+        paintFocusRing(painter, focusRingBox(*m_focused));
 }
 
 } // namespace wdx

@@ -14,12 +14,13 @@ namespace wdx {
 // As the label's drawing does, lines follow each other a leading apart, each
 // as wide as the text area and aligned in it, and a line break starts a line.
 LabelTextBoxes::LabelTextBoxes(const Label& label) {
-    const Label::Look& look = label.look();
-    const QRectF area = look.frame == Label::Frame::Border ? label.box().adjusted(1, 1, -1, -1) : label.box();
+    const Label::Style& style = label.style();
+    const QRectF area =
+        style.frame == Label::Frame::Border ? label.box().adjusted(1, 1, -1, -1) : label.box();
     QString text = label.text();
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    const QFont font = fontFor(look.font);
-    QTextOption option(look.align == Label::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    const QFont font = fontFor(style.font);
+    QTextOption option(style.align == Label::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
     QTextLayout layout(text, font);
     layout.setTextOption(option);

@@ -26,8 +26,8 @@ std::optional<QRectF> unitedExactly(const QRectF& a, const QRectF& b) {
 
 } // namespace
 
-Control::Control(ControlHost& host, std::string name, int z, int left, int top, int width, int height)
-    : m_host(host), m_name(std::move(name)), m_z(z), m_left(left), m_top(top), m_width(width),
+Control::Control(ControlHost& host, std::string name, int depth, int left, int top, int width, int height)
+    : m_host(host), m_name(std::move(name)), m_depth(depth), m_left(left), m_top(top), m_width(width),
       m_height(height), m_box(twipsToPixels(left, top, width, height)) {}
 
 // A change of place is news to every watcher; a change of looks only to those
@@ -43,7 +43,7 @@ void Control::tellWatchers(Watch aspect) const {
 // Two areas whose union is exactly a rectangle, as a runner's box before and
 // after a step along its lane, are repainted as that one rectangle: the window
 // is told of the same pixels once instead of twice.
-void Control::update(const std::function<void()>& change, Watch aspect) {
+void Control::changeAndRepaint(const std::function<void()>& change, Watch aspect) {
     const QRectF was = paintArea();
     change();
     ++m_looksChanges;
@@ -64,17 +64,17 @@ void Control::update(const std::function<void()>& change, Watch aspect) {
 
 void Control::setLeft(int left) {
     if (left != m_left)
-        update([&] { m_left = left; }, Watch::Place);
+        changeAndRepaint([&] { m_left = left; }, Watch::Place);
 }
 
 void Control::setTop(int top) {
     if (top != m_top)
-        update([&] { m_top = top; }, Watch::Place);
+        changeAndRepaint([&] { m_top = top; }, Watch::Place);
 }
 
 void Control::setSize(int width, int height) {
     if (width != m_width || height != m_height)
-        update(
+        changeAndRepaint(
             [&] {
                 m_width = width;
                 m_height = height;

@@ -21,18 +21,21 @@ class Timer;
 // on; a change to any other state is no news to it.
 using WatchNews = bool (*)(const Control& control);
 
-// What every control of a window has: a name, a place in the stacking order, a
-// box in twips, and whether it is shown and enabled. Any change asks the window
-// to repaint just the area it touches.
+// What every control of a window has: a name, a depth in the stacking order, a
+// box in twips, and whether it is shown and enabled. A change of its looks or
+// place asks the window to repaint just the area it touches; enabling or
+// disabling it changes none of its pixels and asks for no repaint.
 class Control {
 public:
-    Control(ControlHost& host, std::string name, int z, int left, int top, int width, int height);
+    Control(ControlHost& host, std::string name, int depth, int left, int top, int width, int height);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     const std::string& name() const { return m_name; }
-    int z() const { return m_z; }
+    // Where the control lies in the stacking order, the other way to Qt's z:
+    // depth 1 is drawn on top of all the others and takes the click first.
+    int depth() const { return m_depth; }
     int left() const { return m_left; }
     int top() const { return m_top; }
     int width() const { return m_width; }
@@ -81,15 +84,16 @@ public:
 
 protected:
     void setSize(int width, int height);
-    // Run a change of the control, repainting where it was and where it is.
-    void update(const std::function<void()>& change, Watch aspect = Watch::Everything);
+    // Runs a change of the control's looks or place, repaints where it was and
+    // where it is, and tells the window and the watching timers.
+    void changeAndRepaint(const std::function<void()>& change, Watch aspect = Watch::Everything);
     void tellWatchers(Watch aspect) const;
     void tellHost(Change change);
 
 private:
     ControlHost& m_host;
     std::string m_name;
-    int m_z;
+    int m_depth;
     int m_left;
     int m_top;
     int m_width;

@@ -16,7 +16,7 @@ bool has(const ControlSpec& spec, unsigned flag) { return (spec.flags & flag) !=
 std::unique_ptr<Control> makePicture(ControlHost& host, const ControlSpec& spec,
                                      const PictureResolver& pictures) {
     auto picture = std::make_unique<Picture>(
-        host, std::string(spec.name), spec.z, spec.left, spec.top, spec.width, spec.height,
+        host, std::string(spec.name), spec.depth, spec.left, spec.top, spec.width, spec.height,
         has(spec, look::Stretched) ? Picture::Fit::Stretched : Picture::Fit::Natural,
         has(spec, look::Border) ? Picture::Frame::Border : Picture::Frame::None);
     if (!spec.text.empty()) {
@@ -29,7 +29,7 @@ std::unique_ptr<Control> makePicture(ControlHost& host, const ControlSpec& spec,
 }
 
 std::unique_ptr<Control> makeLabel(ControlHost& host, const ControlSpec& spec) {
-    const Label::Look look{
+    const Label::Style style{
         .font = spec.font,
         .text = spec.colour,
         .back = spec.back,
@@ -37,8 +37,8 @@ std::unique_ptr<Control> makeLabel(ControlHost& host, const ControlSpec& spec) {
         .align = has(spec, look::Centred) ? Label::Align::Centre : Label::Align::Left,
         .frame = has(spec, look::Border) ? Label::Frame::Border : Label::Frame::None,
     };
-    return std::make_unique<Label>(host, std::string(spec.name), spec.z, spec.left, spec.top, spec.width,
-                                   spec.height, look, QString::fromUtf8(spec.text));
+    return std::make_unique<Label>(host, std::string(spec.name), spec.depth, spec.left, spec.top, spec.width,
+                                   spec.height, style, QString::fromUtf8(spec.text));
 }
 
 } // namespace
@@ -55,13 +55,13 @@ std::unique_ptr<Control> makeControl(ControlHost& host, const ControlSpec& spec,
         break;
     case Kind::Shape:
         control = std::make_unique<Shape>(
-            host, std::string(spec.name), spec.z, spec.left, spec.top, spec.width, spec.height, spec.colour,
-            has(spec, look::Rounded) ? Shape::Corners::Rounded : Shape::Corners::Square,
+            host, std::string(spec.name), spec.depth, spec.left, spec.top, spec.width, spec.height,
+            spec.colour, has(spec, look::Rounded) ? Shape::Corners::Rounded : Shape::Corners::Square,
             has(spec, look::Borderless) ? Shape::Frame::None : Shape::Frame::Thick);
         break;
     case Kind::Line:
-        control = std::make_unique<Line>(host, std::string(spec.name), spec.z, spec.left, spec.top, spec.x2,
-                                         spec.y2, spec.colour, spec.lineWidth,
+        control = std::make_unique<Line>(host, std::string(spec.name), spec.depth, spec.left, spec.top,
+                                         spec.x2, spec.y2, spec.colour, spec.lineWidth,
                                          has(spec, look::Dotted) ? Line::Dash::Dotted : Line::Dash::Solid);
         break;
     }

@@ -31,7 +31,7 @@ inline constexpr unsigned Borderless = 1u << 8; // a shape without its thick bor
 // One row of a window's layout table. Places are in twips. A line runs from
 // (left, top) to (x2, y2).
 struct ControlSpec {
-    int z;
+    int depth; // in the stacking order: 1 lies on top
     std::string_view name;
     Kind kind;
     int left = 0;

@@ -7,13 +7,14 @@
 
 namespace wdx {
 
-Label::Label(ControlHost& host, std::string name, int z, int left, int top, int width, int height,
-             const Look& look, QString text)
-    : Control(host, std::move(name), z, left, top, width, height), m_look(look), m_text(std::move(text)) {}
+Label::Label(ControlHost& host, std::string name, int depth, int left, int top, int width, int height,
+             const Style& style, QString text)
+    : Control(host, std::move(name), depth, left, top, width, height), m_style(style),
+      m_text(std::move(text)) {}
 
 void Label::setText(const QString& text) {
     if (text != m_text) {
-        update([&] { m_text = text; });
+        changeAndRepaint([&] { m_text = text; });
         tellHost(Change::Text);
     }
     if (onChange)
@@ -23,19 +24,19 @@ void Label::setText(const QString& text) {
 const QFont& Label::fontAt(qreal devicePixelRatio) const {
     if (devicePixelRatio == 1.0) {
         if (!m_font)
-            m_font = fontFor(m_look.font);
+            m_font = fontFor(m_style.font);
         return *m_font;
     }
     if (!m_scaledFont)
-        m_scaledFont = fontFor(m_look.font, devicePixelRatio);
+        m_scaledFont = fontFor(m_style.font, devicePixelRatio);
     return *m_scaledFont;
 }
 
 void Label::paint(QPainter& painter, const QRectF& painted) const {
     const QRectF area = snapToDevicePixels(painter, box());
-    if (m_look.ground == Ground::Opaque)
-        painter.fillRect(area, m_look.back.toColor());
-    const qreal frame = m_look.frame == Frame::Border ? snapWidth(painter, 1) : 0;
+    if (m_style.ground == Ground::Opaque)
+        painter.fillRect(area, m_style.back.toColor());
+    const qreal frame = m_style.frame == Frame::Border ? snapWidth(painter, 1) : 0;
     if (!m_text.isEmpty())
         drawText(painter, area.adjusted(frame, frame, -frame, -frame), m_text);
     if (frame > 0)
@@ -47,16 +48,16 @@ void Label::paint(QPainter& painter, const QRectF& painted) const {
 // pixel short: a text that just fits its box at 100 % keeps its lines at every
 // zoom. Only the clip follows the device's pixels.
 void Label::drawText(QPainter& painter, const QRectF& textArea, const QString& text) const {
-    const qreal frame = m_look.frame == Frame::Border ? 2 : 0;
+    const qreal frame = m_style.frame == Frame::Border ? 2 : 0;
     QRectF wrapArea = textArea;
     wrapArea.setWidth(box().width() - frame);
-    const bool centred = m_look.align == Align::Centre;
+    const bool centred = m_style.align == Align::Centre;
     if (centred)
         wrapArea.moveCenter(QPointF(textArea.center().x(), wrapArea.center().y()));
     painter.save();
     painter.setClipRect(textArea, Qt::IntersectClip);
     painter.setFont(fontAt(drawingRatio(painter)));
-    painter.setPen(m_look.text.toColor());
+    painter.setPen(m_style.text.toColor());
     const int align = centred ? Qt::AlignHCenter : Qt::AlignLeft;
     painter.drawText(wrapArea, align | Qt::AlignTop | Qt::TextWordWrap, text);
     painter.restore();

@@ -19,7 +19,7 @@ public:
     enum class Align { Left, Centre };
     enum class Frame { None, Border };
 
-    struct Look {
+    struct Style {
         FontSpec font;
         Rgb text;
         Rgb back;
@@ -28,11 +28,11 @@ public:
         Frame frame;
     };
 
-    Label(ControlHost& host, std::string name, int z, int left, int top, int width, int height,
-          const Look& look, QString text);
+    Label(ControlHost& host, std::string name, int depth, int left, int top, int width, int height,
+          const Style& style, QString text);
 
     const QString& text() const { return m_text; }
-    const Look& look() const { return m_look; }
+    const Style& style() const { return m_style; }
     // Writing the text runs the change handler at once, inside the write.
     void setText(const QString& text);
 
@@ -49,7 +49,7 @@ private:
     const QFont& fontAt(qreal devicePixelRatio) const;
     void drawText(QPainter& painter, const QRectF& textArea, const QString& text) const;
 
-    Look m_look;
+    Style m_style;
     // Resolved on first paint: finding a face reads the machine's whole font
     // list, which need not hold up the window's first appearance.
     mutable std::optional<QFont> m_font;

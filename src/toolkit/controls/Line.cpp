@@ -28,9 +28,9 @@ QRectF lineArea(int x1, int y1, int x2, int y2, int width) {
 
 } // namespace
 
-Line::Line(ControlHost& host, std::string name, int z, int x1, int y1, int x2, int y2, Rgb colour,
+Line::Line(ControlHost& host, std::string name, int depth, int x1, int y1, int x2, int y2, Rgb colour,
            int widthPixels, Dash dash)
-    : Control(host, std::move(name), z, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1),
+    : Control(host, std::move(name), depth, std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1),
               std::abs(y2 - y1)),
       m_area(lineArea(x1, y1, x2, y2, widthPixels)), m_colour(colour), m_dash(dash) {}
 

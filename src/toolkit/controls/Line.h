@@ -11,7 +11,7 @@ class Line final : public Control {
 public:
     enum class Dash { Solid, Dotted };
 
-    Line(ControlHost& host, std::string name, int z, int x1, int y1, int x2, int y2, Rgb colour,
+    Line(ControlHost& host, std::string name, int depth, int x1, int y1, int x2, int y2, Rgb colour,
          int widthPixels, Dash dash);
 
     void paint(QPainter& painter, const QRectF& area) const override;

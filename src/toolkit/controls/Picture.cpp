@@ -9,15 +9,15 @@
 
 namespace wdx {
 
-Picture::Picture(ControlHost& host, std::string name, int z, int left, int top, int width, int height,
+Picture::Picture(ControlHost& host, std::string name, int depth, int left, int top, int width, int height,
                  Fit fit, Frame frame)
-    : Control(host, std::move(name), z, left, top, width, height), m_fit(fit), m_frame(frame) {}
+    : Control(host, std::move(name), depth, left, top, width, height), m_fit(fit), m_frame(frame) {}
 
 void Picture::setPicture(const Artwork* picture) {
     if (picture == m_picture)
         return;
     const bool hadPicture = m_picture != nullptr;
-    update([&] { m_picture = picture; });
+    changeAndRepaint([&] { m_picture = picture; });
     if (hadPicture != (picture != nullptr))
         tellHost(Change::Shown);
     if (picture && m_fit == Fit::Natural) {
@@ -43,11 +43,19 @@ Picture::Placed Picture::place(const QPainter& painter, const QRectF& outer) con
     return {&pixmap, stretched ? inner : QRectF(inner.topLeft(), pixmap.deviceIndependentSize())};
 }
 
+// A picture at natural size comes to whole device pixels of its own, which may
+// fall a pixel short of the box's inside where the box's edges round the other
+// way; the border then closes round the picture, so that no line of the ground
+// shows between them.
 void Picture::paint(QPainter& painter, const QRectF& painted) const {
-    const QRectF outer = snapToDevicePixels(painter, box());
+    QRectF outer = snapToDevicePixels(painter, box());
     if (m_picture) {
         const Placed placed = place(painter, outer);
         painter.drawPixmap(placed.target, *placed.pixmap, QRectF(QPointF(0, 0), placed.pixmap->size()));
+        if (m_fit == Fit::Natural) {
+            const qreal frame = frameWidth(painter);
+            outer.setSize(outer.size().boundedTo(placed.target.size() + QSizeF(2 * frame, 2 * frame)));
+        }
     }
     if (m_frame == Frame::Border)
         drawPixelFrame(painter, outer, frameWidth(painter), Qt::black, painted);

@@ -16,7 +16,7 @@ public:
     enum class Fit { Natural, Stretched };
     enum class Frame { None, Border };
 
-    Picture(ControlHost& host, std::string name, int z, int left, int top, int width, int height, Fit fit,
+    Picture(ControlHost& host, std::string name, int depth, int left, int top, int width, int height, Fit fit,
             Frame frame);
 
     const Artwork* picture() const { return m_picture; }

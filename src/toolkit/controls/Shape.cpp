@@ -15,14 +15,14 @@ constexpr qreal kBorderReach = kBorderWidth - kBorderInside + 1;
 
 } // namespace
 
-Shape::Shape(ControlHost& host, std::string name, int z, int left, int top, int width, int height, Rgb fill,
-             Corners corners, Frame frame)
-    : Control(host, std::move(name), z, left, top, width, height), m_fill(fill), m_corners(corners),
+Shape::Shape(ControlHost& host, std::string name, int depth, int left, int top, int width, int height,
+             Rgb fill, Corners corners, Frame frame)
+    : Control(host, std::move(name), depth, left, top, width, height), m_fill(fill), m_corners(corners),
       m_frame(frame) {}
 
 void Shape::setFill(Rgb fill) {
     if (fill != m_fill)
-        update([&] { m_fill = fill; });
+        changeAndRepaint([&] { m_fill = fill; });
 }
 
 QRectF Shape::paintArea() const {

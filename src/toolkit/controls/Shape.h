@@ -12,7 +12,7 @@ public:
     enum class Corners { Square, Rounded };
     enum class Frame { None, Thick };
 
-    Shape(ControlHost& host, std::string name, int z, int left, int top, int width, int height, Rgb fill,
+    Shape(ControlHost& host, std::string name, int depth, int left, int top, int width, int height, Rgb fill,
           Corners corners, Frame frame);
 
     Rgb fill() const { return m_fill; }

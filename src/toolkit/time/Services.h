@@ -16,9 +16,6 @@ struct Services {
     Clock& clock;
     Random& random;
     std::function<void()> endProgram;
-
-    // The game reseeds from the time of day before each of its draws.
-    void reseedFromClock() const { random.reseed(clock.secondsSinceMidnight()); }
 };
 
 } // namespace wdx

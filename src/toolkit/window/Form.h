@@ -7,9 +7,8 @@
 #include "toolkit/controls/ControlSpec.h"
 #include "toolkit/drawing/RatioClaim.h"
 #include "toolkit/time/Timer.h"
+#include "toolkit/window/FormPainter.h"
 #include "toolkit/window/FormZoom.h"
-#include "toolkit/window/PaintAreas.h"
-#include "toolkit/window/PieceCache.h"
 #include "toolkit/window/RepaintHold.h"
 
 #include <QWidget>
@@ -25,11 +24,11 @@
 namespace wdx {
 
 class Artwork;
-class FormAccess;
+class KeyboardAndReader;
 class Scheduler;
 
 // A window built from a layout table. It owns its controls in one stacking order
-// and draws them itself, bottom-up, repainting only what changed. A click goes
+// and has them drawn bottom-up, repainting only what changed (FormPainter). A click goes
 // to the topmost shown control under the pointer, and its handler runs only
 // while that control is enabled. The window's timers live and die with it. It
 // hosts its controls, and its keyboard play and screen reader's view.
@@ -114,7 +113,7 @@ public:
 
     // Keyboard play and the screen reader's view; none while the window is
     // being taken down.
-    FormAccess* access() const { return m_access.get(); }
+    KeyboardAndReader* access() const { return m_access.get(); }
 
     // The close box. Closing is never refused.
     std::function<void()> onClose;
@@ -136,41 +135,22 @@ protected:
 
 private:
     void updatePointer();
-    // Finds the controls that meet an area of the table, for paintControls.
-    void findMeeting(const QRectF& area) const;
-    void paintControls(QPainter& painter, const QRectF& area) const;
-    // Paints a piece of the client area, whose part of the table is the area
-    // that findMeeting was given; drawn into pixels of its own, the piece's
-    // corner is their origin.
-    void paintView(QPainter& painter, const QRect& piece, const QRectF& area, QPoint origin = {}) const;
-    void paintPiece(QPainter& painter, const QRect& piece);
-    // The table in logical pixels, and the part of it a piece of the client
-    // area shows.
-    QRectF tableRect() const { return {QPointF(0, 0), QSizeF(m_layoutSize)}; }
-    QRectF tableAreaOf(const QRect& piece) const;
     // The control under a point of the client area, none outside the table.
     Control* controlUnder(QPointF widgetPoint) const;
     QPointF toLogical(QPointF widgetPoint) const { return m_zoom.view().inverted().map(widgetPoint); }
 
     QSize m_layoutSize;
-    QColor m_background;
     Placement m_placement;
     bool m_placed = false;
     std::vector<std::unique_ptr<Control>> m_controls; // topmost first
-    // Where each control of m_controls paints, empty while it is hidden: a
-    // piece's paint reads these, not every control.
-    PaintAreas m_paintAreas{0};
-    // The controls that meet the piece being painted, kept between paints so
-    // that a paint allocates nothing.
-    mutable std::vector<std::size_t> m_meeting;
-    PieceCache m_pieces;
     RepaintHold m_repaints;
     Scheduler& m_scheduler;
     std::vector<std::unique_ptr<Timer>> m_timers;
     Control* m_pressed = nullptr;
     QPointF m_pointer{-1, -1};
-    std::unique_ptr<FormAccess> m_access;
+    std::unique_ptr<KeyboardAndReader> m_access;
     FormZoom m_zoom;
+    FormPainter m_painter;
     RatioClaim m_ratioClaim;
 };
 

@@ -11,7 +11,7 @@ namespace {
 using wdx::test::VirtualGame;
 
 void playRace(VirtualGame& session) {
-    wdx::MainForm& main = session.main();
+    wdx::MainWindow& main = session.main();
     session.click(main.command1);
     session.click(main.chip(1, 10));
     session.click(main.pickButton(1, 2));
@@ -24,13 +24,13 @@ void playRace(VirtualGame& session) {
 }
 
 void openAndCloseSideWindows(VirtualGame& session) {
-    wdx::MainForm& main = session.main();
+    wdx::MainWindow& main = session.main();
     wdx::SideWindows& sides = session.game.sideWindows();
     for (int round = 0; round < 2; ++round) {
         session.click(main.Label23);
         session.click(main.Label24);
         session.time.advance(1000);
-        wdx::InfoForm& info = *sides.info();
+        wdx::AboutWindow& info = *sides.info();
         info.window().doubleClickAt(info.Label3.box().center());
         VirtualGame::clickIn(info.window(), info.Label11);
         VirtualGame::clickIn(sides.help()->window(), sides.help()->Label11);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "toolkit/access/NewsPace.h"
+#include "toolkit/controls/ControlHost.h"
+#include "toolkit/time/Timer.h"
+
+#include <QAccessible>
+#include <QString>
+
+#include <memory>
+
+namespace wdx {
+
+class AccessibleStore;
+class Control;
+class NewsAccessible;
+struct AccessView;
+struct Readable;
+
+// Hears every piece of news the windows give the screen reader, beside the
+// desktop's bridge; for tests, as the offscreen platform runs no bridge.
+using AccessListener = void (*)(QAccessibleEvent& event);
+void setAccessListener(AccessListener listener);
+
+// What a window tells the screen reader: the changes of its controls, where
+// its focus is, its announcements, and the notification that confirms a
+// press. It tells nothing while no screen reader listens.
+class ReaderNews {
+public:
+    ReaderNews(const AccessView& view, AccessibleStore& accessibles);
+    ~ReaderNews();
+    ReaderNews(const ReaderNews&) = delete;
+    ReaderNews& operator=(const ReaderNews&) = delete;
+
+    // Someone listens: a screen reader over the desktop's bridge, or a
+    // listener of the toolkit's own. Asking costs two reads, so an idle or
+    // racing table pays nothing for the news.
+    static bool listening();
+    static void tell(QAccessibleEvent& event);
+
+    // The change of a control, and of the row it is read as if it has one.
+    void tellChange(const Control& control, const Readable* read, Change change);
+    void tellFocus(Control* to);
+    void tellFocusState(Control* control);
+    // The window is at the front, for a bridge that came up after it did.
+    void tellWindowActive();
+
+    // Confirms a press, or says a sentence, as a notification over the row
+    // pressed; it stands until dropped.
+    void tellNews(const QString& said, const Readable& over);
+    void dropNews();
+    // Whether news told now would be heard at once, cutting nothing short:
+    // a screen reader cuts a notification short when the next one comes.
+    bool quiet() const;
+    // News that comes of itself, outside a press, waits until the last has
+    // been heard, joining any that waits before it; the news that waits is
+    // dropped when a press comes first. An announcement that comes while
+    // the last is heard waits too, and is told as it stands then.
+    void tellWhenQuiet(const QString& said, const Readable& over);
+    void dropWaitingNews() { m_waitingNews.clear(); }
+    // The notification that stands, if one does.
+    NewsAccessible* news() const { return m_news; }
+
+private:
+    void tellAnnouncement(const Readable& item);
+    void tellText(const Readable& item);
+    void tellShown(const Readable& item);
+    void tellEnabled(const Readable& item);
+    void tellChosen(const Control& chooser);
+    void showAnnouncement(const Readable& item, bool stood);
+    void waitForQuiet();
+
+    const AccessView& m_view;
+    AccessibleStore& m_accessibles;
+    NewsPace m_pace;
+    QString m_waitingNews;
+    const Readable* m_waitingNewsOver = nullptr;
+    const Readable* m_waitingAnnouncement = nullptr;
+    // Looks, while news waits, whether the last has been heard.
+    std::unique_ptr<Timer> m_newsWait;
+    // Owned by Qt's accessibility cache once registered; given back to it
+    // when it is dropped or the window goes.
+    NewsAccessible* m_news = nullptr;
+};
+
+} // namespace wdx

@@ -1,0 +1,141 @@
+#include "support/GameFixture.h"
+#include "support/Keys.h"
+#include "table/NumberText.h"
+#include "toolkit/access/KeyboardAndReader.h"
+
+#include <QAccessible>
+
+#include <functional>
+#include <vector>
+
+namespace wdx::test {
+namespace {
+
+constexpr int kLongestRaceMs = 60'000;
+
+std::vector<QString> g_news;
+
+// What a screen reader hears of a press: the notifications that join the
+// window, the winner's among them.
+class ScreenReaderNews : public GameFixture {
+protected:
+    ScreenReaderNews() {
+        g_news.clear();
+        setAccessListener([](QAccessibleEvent& event) {
+            QAccessibleInterface* iface = event.accessibleInterface();
+            if (event.type() == QAccessible::ObjectCreated && iface &&
+                iface->role() == QAccessible::Notification)
+                g_news.push_back(iface->text(QAccessible::Name));
+        });
+    }
+    ~ScreenReaderNews() override { setAccessListener(nullptr); }
+
+    // The news of one step alone.
+    std::vector<QString> newsOf(const std::function<void()>& step) {
+        g_news.clear();
+        step();
+        return g_news;
+    }
+    void runRace() {
+        for (int ms = 0; ms < kLongestRaceMs && !main().command3.enabled(); ms += 50)
+            advance(50);
+    }
+    QString lane(int lane) {
+        return QStringLiteral("lane %1, %2, %3 to 1")
+            .arg(lane)
+            .arg(main().name(lane).text(), main().odds(lane).text());
+    }
+};
+
+using News = std::vector<QString>;
+
+// Each press is confirmed with what the table shows once it is over, and a
+// press that changed nothing says why, as the table shows it.
+TEST_F(ScreenReaderNews, EveryPressSaysWhatItChangedOrWhyItChangedNothing) {
+    const News lineUp = newsOf([this] { click(main().command1); });
+    EXPECT_EQ(lineUp, News{QStringLiteral("Race 1 line-up: ") + lane(1) + "; " + lane(2) + "; " + lane(3) +
+                           "; " + lane(4)});
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        News heard;
+    };
+    const QString rat3 = main().name(3).text();
+    const std::vector<Step> steps{
+        {"a chip", [this] { click(main().chip(1, 50)); }, {QStringLiteral("Player 1 stake $50")}},
+        {"a smaller chip replacing it",
+         [this] { click(main().chip(1, 5)); },
+         {QStringLiteral("Player 1 stake $5")}},
+        {"the same chip again",
+         [this] { click(main().chip(1, 5)); },
+         {QStringLiteral("Player 1: $5 chip is chosen already")}},
+        {"a pick",
+         [this] { click(main().pickButton(2, 3)); },
+         {QStringLiteral("Player 2 pick: rat 3, ") + rat3}},
+        {"the same pick again",
+         [this] { click(main().pickButton(2, 3)); },
+         {QStringLiteral("Player 2: pick rat 3 is chosen already")}},
+        {"a chip the purse cannot pay",
+         [this] {
+             main().cash2.setText(QStringLiteral("20"));
+             g_news.clear();
+             click(main().chip(2, 50));
+         },
+         {QStringLiteral("Player 2 has $20")}},
+        {"a chip with the purse at $0",
+         [this] {
+             main().cash1.setText(QStringLiteral("0"));
+             g_news.clear();
+             click(main().chip(1, 1));
+         },
+         {QStringLiteral("Player 1 has $0")}},
+        {"a stake player 2 can pay",
+         [this] { click(main().chip(2, 10)); },
+         {QStringLiteral("Player 2 stake $10")}},
+        {"the key of a dim button",
+         [this] { pressKey(main().window(), Qt::Key_3); },
+         {QStringLiteral("3. Next Race is not available yet")}},
+        {"2. Begin Race", [this] { click(main().command2); }, {QStringLiteral("Race 1 is off")}},
+    };
+    for (const Step& step : steps)
+        EXPECT_EQ(newsOf(step.act), step.heard) << step.what;
+}
+
+// "3. Next Race" tells each player's result and purse: a winning pick's pay,
+// a lost stake, or no bet at all.
+TEST_F(ScreenReaderNews, TheSettlementTellsEachPlayersResultAndPurse) {
+    click(main().command1);
+    click(main().chip(1, 10));
+    click(main().pickButton(1, 2));
+    click(main().command2);
+    runRace();
+    const int winner = static_cast<int>(*readNumber(main().winner.text()));
+    const int odds = static_cast<int>(*readNumber(main().odds(2).text()));
+    const QString player1 =
+        winner == 2 ? QStringLiteral("Player 1 wins $%1, purse $%2").arg(10 * odds).arg(190 + 10 * odds)
+                    : QStringLiteral("Player 1 loses $10, purse $190");
+    EXPECT_EQ(newsOf([this] { click(main().command3); }),
+              News{player1 + QStringLiteral("; Player 2 had no bet, purse $200")});
+}
+
+std::vector<QString> g_alerts;
+
+TEST_F(ScreenReaderNews, TheWinnersDeclarationIsAnnouncedWithTheLaneAndTheRat) {
+    g_alerts.clear();
+    setAccessListener([](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::Alert)
+            g_alerts.push_back(event.accessibleInterface()->text(QAccessible::Description));
+    });
+    click(main().command1);
+    click(main().command2);
+    runRace();
+    setAccessListener(nullptr);
+    ASSERT_FALSE(g_alerts.empty());
+    const int winner = static_cast<int>(*readNumber(main().winner.text()));
+    EXPECT_EQ(g_alerts.back(),
+              QStringLiteral("Winner: lane %1, %2").arg(winner).arg(main().name(winner).text()));
+}
+
+} // namespace
+} // namespace wdx::test

@@ -1,0 +1,173 @@
+#include "toolkit/window/Form.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/Picture.h"
+#include "toolkit/drawing/Artwork.h"
+#include "toolkit/time/VirtualTime.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <span>
+
+namespace wdx {
+namespace {
+
+using namespace look;
+
+// A small window: a picture under a label, both over a rectangle, a hidden
+// label on top of them all, and a line across.
+// clang-format off
+constexpr std::array<ControlSpec, 6> kLayout{{
+    {.depth = 1, .name = "secret", .kind = Kind::Label,   .left = 0,   .top = 0,   .width = 300, .height = 300, .flags = Hidden | Disabled, .text = "G"},
+    {.depth = 2, .name = "caption",.kind = Kind::Label,   .left = 150, .top = 150, .width = 600, .height = 300, .text = "a caption"},
+    {.depth = 3, .name = "button", .kind = Kind::Picture, .left = 0,   .top = 0,   .width = 900, .height = 900, .text = "square"},
+    {.depth = 4, .name = "framed", .kind = Kind::Picture, .left = 1500,.top = 0,   .width = 300, .height = 300, .flags = Border, .text = "square"},
+    {.depth = 5, .name = "band",   .kind = Kind::Shape,   .left = 0,   .top = 1200,.width = 1500,.height = 600, .colour = kGold},
+    {.depth = 6, .name = "rule",   .kind = Kind::Line,    .left = 0,   .top = 2400, .colour = kBlack, .lineWidth = 4, .x2 = 3000, .y2 = 2400},
+}};
+// clang-format on
+
+class Form : public ::testing::Test {
+protected:
+    Form() {
+        button().onClick = [this] { ++buttonClicks; };
+        caption().onClick = [this] { ++captionClicks; };
+        secret().onClick = [this] { ++secretClicks; };
+    }
+
+    Picture& button() { return form.get<Picture>("button"); }
+    Label& caption() { return form.get<Label>("caption"); }
+    Label& secret() { return form.get<Label>("secret"); }
+
+    Artwork square{QSize(20, 10), [](QPainter& p) { p.fillRect(0, 0, 20, 10, Qt::red); }};
+    VirtualTime time;
+    wdx::Form form{{"Test", 3000, 3000, kWindowColour, wdx::Form::Border::FixedSingle,
+                    wdx::Form::Placement::SystemDefault},
+                   kLayout,
+                   {},
+                   time,
+                   [this](std::string_view) { return &square; }};
+    int buttonClicks = 0;
+    int captionClicks = 0;
+    int secretClicks = 0;
+};
+
+TEST_F(Form, AClickGoesToTheTopmostShownControlOnly) {
+    form.clickAt({12, 12}); // the caption covers the button here
+    EXPECT_EQ(captionClicks, 1);
+    EXPECT_EQ(buttonClicks, 0);
+    form.clickAt({2, 2}); // the hidden label lies over this spot but takes nothing
+    EXPECT_EQ(buttonClicks, 1);
+    EXPECT_EQ(secretClicks, 0);
+
+    secret().setEnabled(true);
+    secret().setVisible(true);
+    form.clickAt({2, 2});
+    EXPECT_EQ(secretClicks, 1);
+    EXPECT_EQ(buttonClicks, 1);
+}
+
+TEST_F(Form, ADisabledControlIgnoresClicksAndDoesNotPassThemOn) {
+    caption().setEnabled(false);
+    form.clickAt({12, 12});
+    form.doubleClickAt({12, 12});
+    EXPECT_EQ(captionClicks, 0);
+    EXPECT_EQ(buttonClicks, 0);
+}
+
+TEST_F(Form, ShapesAndLinesLetClicksThroughToWhatLiesUnder) {
+    EXPECT_EQ(form.controlAt({5, 100}), nullptr);
+    EXPECT_EQ(form.controlAt({50, 160}), nullptr);
+    EXPECT_EQ(form.controlAt({5, 5}), &button());
+}
+
+TEST_F(Form, ADoubleClickWithoutItsOwnHandlerCountsAsAClick) {
+    int doubles = 0;
+    form.doubleClickAt({12, 12});
+    EXPECT_EQ(captionClicks, 1);
+    caption().onDblClick = [&] { ++doubles; };
+    form.doubleClickAt({12, 12});
+    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(captionClicks, 1);
+}
+
+TEST_F(Form, WritingATextRunsTheChangeHandlerInsideTheWrite) {
+    QString seen;
+    caption().onChange = [&] { seen = caption().text(); };
+    caption().setText(QStringLiteral("new"));
+    EXPECT_EQ(seen, QStringLiteral("new"));
+    seen.clear();
+    caption().setText(QStringLiteral("new"));
+    EXPECT_EQ(seen, QStringLiteral("new")) << "every write runs the handler, also of the same text";
+}
+
+TEST_F(Form, APictureTakesItsPicturesSizePlusItsBorder) {
+    EXPECT_EQ(button().width(), 20 * 15);
+    EXPECT_EQ(button().height(), 10 * 15);
+    const Picture& framed = form.get<Picture>("framed");
+    EXPECT_EQ(framed.width(), 22 * 15);
+    EXPECT_EQ(framed.height(), 12 * 15);
+    EXPECT_TRUE(framed.holds(square));
+}
+
+TEST_F(Form, DrawsInStackingOrderWithBordersAndLinesWhereTheLayoutPutsThem) {
+    const QImage image = form.render();
+    EXPECT_EQ(image.pixelColor(15, 3), QColor(Qt::red)) << "the button's picture";
+    EXPECT_EQ(image.pixelColor(100, 0), QColor(Qt::black)) << "the framed picture's border";
+    EXPECT_EQ(image.pixelColor(101, 1), QColor(Qt::red)) << "inside the border";
+    // The rectangle's 7-pixel border is centred on its edge at y = 80: rows 77 to 83.
+    EXPECT_EQ(image.pixelColor(40, 76), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(40, 77), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(40, 83), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(40, 84), kGold.toColor());
+    // A 4-pixel line at y = 160 covers rows 158 to 161.
+    EXPECT_EQ(image.pixelColor(50, 157), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(50, 158), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(50, 161), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(50, 162), QColor(Qt::white));
+}
+
+TEST_F(Form, StaysSharpAtDevicePixelRatioTwo) {
+    const QImage image = form.render(2.0);
+    EXPECT_EQ(image.size(), QSize(400, 400));
+    EXPECT_EQ(image.pixelColor(80, 153), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(80, 154), QColor(Qt::black))
+        << "the rectangle's border starts on a device pixel";
+}
+
+// The pictures drawn for a zoomed window go when it does, once no other window
+// draws at its ratio.
+TEST_F(Form, AWindowThatGoesLetsGoOfThePicturesDrawnAtItsRatio) {
+    int drawings = 0;
+    const Artwork counted(QSize(20, 10), [&](QPainter& p) {
+        ++drawings;
+        p.fillRect(0, 0, 20, 10, Qt::red);
+    });
+    const auto shownWindow = [&](int zoomStep) {
+        auto window = std::make_unique<wdx::Form>(
+            wdx::Form::WindowSpec{"T", 3000, 3000, kWindowColour, wdx::Form::Border::FixedSingle,
+                                  wdx::Form::Placement::SystemDefault},
+            kLayout, std::span<const TimerSpec>(), time, [&](std::string_view) { return &counted; });
+        window->setZoomStep(zoomStep);
+        window->show();
+        QCoreApplication::processEvents();
+        return window;
+    };
+    const auto staying = shownWindow(0);
+    auto zoomed = shownWindow(1);
+    ASSERT_EQ(zoomed->pictureRatio(), 1.25);
+    const int drawn = drawings;
+    counted.pixmap(1.25);
+    ASSERT_EQ(drawings, drawn) << "the zoomed window drew the picture at its ratio";
+
+    zoomed.reset();
+    counted.pixmap(1.25);
+    EXPECT_EQ(drawings, drawn + 1) << "the picture at 125 % was freed with its window, and is drawn afresh";
+}
+
+} // namespace
+} // namespace wdx

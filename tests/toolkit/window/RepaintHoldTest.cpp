@@ -1,0 +1,159 @@
+#include "toolkit/controls/Shape.h"
+#include "toolkit/time/VirtualTime.h"
+#include "toolkit/window/Form.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace wdx {
+namespace {
+
+using namespace look;
+
+// clang-format off
+constexpr std::array<ControlSpec, 2> kLayout{{
+    {.depth = 1, .name = "runner", .kind = Kind::Shape, .left = 0,    .top = 0, .width = 600, .height = 600, .colour = kGold},
+    {.depth = 2, .name = "flag",   .kind = Kind::Shape, .left = 1500, .top = 0, .width = 600, .height = 600, .colour = kBlack},
+}};
+// Two beats of 200 ms, as the animation and the race steps are, and a 1 ms watch.
+constexpr std::array<TimerSpec, 3> kTimers{{
+    {"frames", 200, true},
+    {"steps", 200, false},
+    {"watch", 1, false},
+}};
+// clang-format on
+
+// When the shown window was painted, in virtual milliseconds, and what.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(const VirtualTime& time) : m_time(time) {}
+    std::vector<std::int64_t> at;
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            at.push_back(m_time.now());
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    const VirtualTime& m_time;
+};
+
+// A shown window whose frames and steps beat 200 ms apart, the steps offset ms
+// after the frames: the frames tick at 200, 400, 600, ..., the steps from
+// 400 + offset on. Each beat changes a control of its own, unless told not to.
+struct BeatingWindow {
+    explicit BeatingWindow(int offset, bool stepsChangeSomething = true) {
+        form.show();
+        QCoreApplication::processEvents();
+        form.installEventFilter(&log);
+        form.timer("frames").onTick = [this] { runner().setVisible(!runner().visible()); };
+        if (stepsChangeSomething)
+            form.timer("steps").onTick = [this] { flag().setVisible(!flag().visible()); };
+        play(200 + offset);
+        form.timer("steps").setEnabled(true);
+        play(400 - offset);
+        log.at.clear();
+        log.painted = QRegion();
+    }
+    ~BeatingWindow() { form.removeEventFilter(&log); }
+
+    // Time goes on a millisecond at a time, with the window painting between,
+    // as a display would let it.
+    void play(int ms) {
+        for (int i = 0; i < ms; ++i) {
+            time.advance(1);
+            QCoreApplication::processEvents();
+        }
+    }
+    // Plays on to a moment, from 600.
+    void playTo(std::int64_t moment) { play(static_cast<int>(moment - time.now())); }
+
+    Shape& runner() { return form.get<Shape>("runner"); }
+    Shape& flag() { return form.get<Shape>("flag"); }
+    QRect boxOf(Shape& shape) { return form.toWidget(shape.box()).toAlignedRect(); }
+
+    VirtualTime time;
+    Form form{{"Test", 3000, 1500, kWindowColour, Form::Border::FixedSingle, Form::Placement::SystemDefault},
+              kLayout,
+              kTimers,
+              time,
+              [](std::string_view) { return nullptr; }};
+    PaintLog log{time};
+};
+
+// From 600, when the frames have just ticked, to 1000.
+TEST(RepaintHold, BeatsWithinAFrameOfEachOtherArePaintedOnce) {
+    struct Case {
+        int offset;
+        std::vector<std::int64_t> paints;
+    };
+    const std::vector<Case> cases{
+        {12, {612, 812}},            // each frame waits for the step
+        {16, {616, 816}},            // a whole frame is still worth the wait
+        {17, {617, 800, 817, 1000}}, // a frame and a millisecond is not
+        {188, {800, 1000}},          // each step waits for the next frame
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("steps " + std::to_string(c.offset) + " ms after the frames");
+        BeatingWindow window(c.offset);
+        window.playTo(1000);
+        EXPECT_EQ(window.log.at, c.paints);
+        EXPECT_TRUE(window.log.painted.contains(window.boxOf(window.runner())));
+        EXPECT_TRUE(window.log.painted.contains(window.boxOf(window.flag())));
+    }
+}
+
+// The frame at 800 waits for the step due at 812, whatever comes of it.
+TEST(RepaintHold, AHeldChangeIsPaintedWhenWhatItWaitsForCannotBring) {
+    {
+        SCOPED_TRACE("the step changes nothing");
+        BeatingWindow window(12, false);
+        window.playTo(1000);
+        EXPECT_EQ(window.log.at, (std::vector<std::int64_t>{612, 812}));
+    }
+    {
+        SCOPED_TRACE("the steps stop before the step comes");
+        BeatingWindow window(12);
+        window.playTo(805);
+        window.form.timer("steps").setEnabled(false);
+        window.playTo(1000);
+        // Painted as soon as the window paints again after the stop.
+        EXPECT_EQ(window.log.at, (std::vector<std::int64_t>{612, 806, 1000}));
+    }
+    {
+        SCOPED_TRACE("a timer faster than a frame is not waited for");
+        BeatingWindow window(12);
+        window.form.timer("steps").setEnabled(false);
+        window.form.timer("watch").setEnabled(true);
+        window.playTo(1000);
+        // The frame of 600, held for the step, goes as the steps stop.
+        EXPECT_EQ(window.log.at, (std::vector<std::int64_t>{601, 800, 1000}));
+    }
+}
+
+// Whoever compares the painted window with a whole render first asks for
+// every held change.
+TEST(RepaintHold, AFlushPaintsEveryHeldChangeAtOnce) {
+    BeatingWindow window(12);
+    window.playTo(805);
+    ASSERT_EQ(window.log.at, (std::vector<std::int64_t>{612}));
+    window.form.flushRepaints();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.log.at, (std::vector<std::int64_t>{612, 805}));
+    window.playTo(812);
+    EXPECT_EQ(window.log.at, (std::vector<std::int64_t>{612, 805, 812}));
+}
+
+} // namespace
+} // namespace wdx
