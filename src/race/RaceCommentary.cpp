@@ -10,9 +10,10 @@
 namespace wdx {
 namespace {
 
-// A leader may run faster than it has so far, and then the winner's news waits
-// for the line to be heard; at this much faster it seldom has to.
-constexpr double kSpurt = 1.1;
+// The winner's news waits for a line to be heard, but not for long: a line is
+// made only when the leader, at its pace so far, would reach the winning mark
+// no sooner than half the line is heard.
+constexpr double kLineHeardBeforeTheMark = 0.5;
 // How close to the winning mark "nearly home" begins, and how close behind
 // the leader a runner closes in.
 constexpr int kNearlyHome = 3600;
@@ -74,15 +75,14 @@ QString RaceCommentary::orderAtTheLine(const std::vector<int>& order) {
     return QStringLiteral("At the line: ") + lanes.join(QStringLiteral(", "));
 }
 
-// Whether the leader, at its pace so far and a spurt on top, cannot reach the
-// winning mark before the line is heard.
 bool RaceCommentary::heardBeforeTheMark(std::int64_t nowMs, const QString& line, int leaderPlace) const {
     const double run = leaderPlace - kStartLine;
     const std::int64_t elapsedMs = nowMs - m_startMs;
     if (run <= 0 || elapsedMs <= 0)
         return true;
-    const double fastest = kSpurt * run / static_cast<double>(elapsedMs);
-    return (kWinningMark - leaderPlace) / fastest >= static_cast<double>(NewsPace::speakingMs(line));
+    const double pace = run / static_cast<double>(elapsedMs);
+    return (kWinningMark - leaderPlace) / pace >=
+           kLineHeardBeforeTheMark * static_cast<double>(NewsPace::speakingMs(line));
 }
 
 QString RaceCommentary::lineFor(std::int64_t nowMs, const std::vector<int>& order, const Places& places) {
@@ -102,7 +102,7 @@ QString RaceCommentary::lineFor(std::int64_t nowMs, const std::vector<int>& orde
     } else if (gap <= kCloseBehind && gap < m_lastGap)
         line = Lane(second) + QStringLiteral(" closes in on ") + lane(leader);
     else
-        line = Lane(leader) + QStringLiteral(" leads, ") + lane(second) + QStringLiteral(" second");
+        line = Lane(leader) + QStringLiteral(" leads");
     if (!heardBeforeTheMark(nowMs, line, places[leader - 1]))
         return {};
     m_lastLeader = leader;

@@ -15,10 +15,9 @@ namespace wdx {
 // once all four are past the winning mark, the order they passed it in. A
 // line of the running race is made only when the listener has heard the last
 // news, so lines never cut each other short, and not when the leader, at its
-// pace so far and a spurt, could reach the winning mark before the line is
-// heard, so the winner's news need not wait for one. Each such line is true of
-// the places of its moment; the order at the line, true for good, waits its
-// turn.
+// pace so far, would reach the winning mark before half the line is heard, so
+// the winner's news never waits long for one. Each such line is true of the
+// places of its moment; the order at the line, true for good, waits its turn.
 class RaceCommentary {
 public:
     // Each lane's runner's place on the track (its Left), lane 1 first.

@@ -107,6 +107,8 @@ class Player:
         return self.orca.since(mark)
 
 
+# A line of the race that names the lane in front.
+LEADS = re.compile(r"notification Lane \d (leads|takes the lead|is nearly home|and lane \d are level)")
 # What Orca says last of a button that takes the focus.
 BUTTON = re.compile(r"(push button\.|radio button)$")
 
@@ -163,11 +165,15 @@ def race(player, lanes, race_number):
     expect(not refused, f"a held 2 should press once and say nothing more, Orca said {refused}")
     said = player.hears(re.compile(r"Winner: lane \d, ").search, "the winner", mark, RACE_SECONDS)
     winner = int(re.search(r"lane (\d)", said).group(1))
+    spoken = player.orca.since(mark)
+    told = [s for s in spoken[:spoken.index(said)] if LEADS.search(s)]
+    expect(len(told) >= 2, f"the race should be told between the off and the winner, Orca said {told}")
     # Orca ends a sentence with a full stop unless it ends with one already, as
     # "Vomit Jr." does.
     expect(said.rstrip(".").endswith(f"Winner: lane {winner}, {lanes[winner][0]}".rstrip(".")),
            f"the winner should name the lane's rat, Orca said {said!r}")
     player.hears("3. Next Race is ready", "3. Next Race said ready with the focus elsewhere", mark, RACE_SECONDS)
+    player.hears(re.compile(r"At the line: (lane \d, ){3}lane \d").search, "the order at the line", mark)
     return winner
 
 

@@ -39,7 +39,7 @@ TEST(RaceCommentary, EachLineTellsThePlacesOfItsMoment) {
         {1600, {2050, 2100, 1100, 1000}, true, "Lane 1 closes in on lane 2"},
         {1800, {2500, 2500, 1200, 1100}, true, "Lane 1 and lane 2 are level in front"},
         {3200, {4800, 3000, 1300, 1200}, true, "Lane 1 is nearly home"},
-        {3400, {6000, 3200, 1400, 1300}, true, ""},
+        {3400, {7600, 3200, 1400, 1300}, true, ""},
         {3800, {8300, 7000, 6000, 5000}, true, ""},
         {4400, {9000, 8500, 8400, 8290}, false, "At the line: lane 1, lane 4, lane 3, lane 2"},
         {4600, {9600, 9000, 8900, 8800}, true, ""},
@@ -138,6 +138,7 @@ TEST_F(RaceHeard, TheRaceIsToldAtAPaceAListenerFollowsAndAsTheTableShowsIt) {
     const QRegularExpression leads(QStringLiteral("^Lane (\\d) (leads|takes the lead|is nearly home|and)"));
     const QRegularExpression closes(QStringLiteral("^Lane (\\d) closes in on lane (\\d)$"));
     int linesBeforeTheWinner = 0;
+    int racesToldTwice = 0;
     for (int race = 1; race <= kRaces; ++race) {
         pressKey(main().window(), Qt::Key_1);
         advance(3000);
@@ -147,6 +148,7 @@ TEST_F(RaceHeard, TheRaceIsToldAtAPaceAListenerFollowsAndAsTheTableShowsIt) {
             advance(kStepMs);
         ASSERT_TRUE(main().command3.enabled());
         bool winnerHeard = false;
+        const int linesBefore = linesBeforeTheWinner;
         for (std::size_t i = 0; i < g_heard.size(); ++i) {
             const Heard& heard = g_heard[i];
             SCOPED_TRACE("race " + std::to_string(race) + " at " + std::to_string(heard.ms) +
@@ -173,6 +175,7 @@ TEST_F(RaceHeard, TheRaceIsToldAtAPaceAListenerFollowsAndAsTheTableShowsIt) {
             }
         }
         EXPECT_TRUE(winnerHeard);
+        racesToldTwice += linesBeforeTheWinner - linesBefore >= 2;
         EXPECT_TRUE(std::any_of(
             g_heard.begin(), g_heard.end(),
             [](const Heard& heard) { return heard.said.startsWith(QStringLiteral("At the line: ")); }))
@@ -181,6 +184,7 @@ TEST_F(RaceHeard, TheRaceIsToldAtAPaceAListenerFollowsAndAsTheTableShowsIt) {
         advance(3000);
     }
     EXPECT_GE(linesBeforeTheWinner, kRaces) << "a line of the race before each winner, at the least";
+    EXPECT_EQ(racesToldTwice, kRaces) << "two lines before the winner in every race";
 }
 
 } // namespace
