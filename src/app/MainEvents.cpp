@@ -11,6 +11,7 @@
 #include "toolkit/access/KeyboardAndReader.h"
 #include "wager/PicksAndStakes.h"
 #include "wager/RaceStart.h"
+#include "wager/RaceStartNews.h"
 #include "wager/Settlement.h"
 #include "wager/SettlementNews.h"
 
@@ -47,6 +48,14 @@ void settleClick(Game& game) {
     game.main().window().access()->announce(settlementNews(game.main(), bets));
 }
 
+// A stake without a pick is told beside the race off.
+void beginRaceClick(Game& game) {
+    const QString unpicked = stakesWithoutAPick(game.main());
+    main::Command2_Click(game.main());
+    if (!unpicked.isEmpty())
+        game.main().window().access()->announce(unpicked);
+}
+
 // Every event of the main window that the game handles, and its handler: the
 // one place to find who answers a click, a change or a tick.
 // clang-format off
@@ -73,7 +82,7 @@ constexpr std::array<EventHandler, 37> kMainEvents{{
     {"p2r2",      Event::Click,  pickClick<2, 2>},
     {"p2r3",      Event::Click,  pickClick<2, 3>},
     {"p2r4",      Event::Click,  pickClick<2, 4>},
-    {"command2",  Event::Click,  [](Game& g) { main::Command2_Click(g.main()); }},
+    {"command2",  Event::Click,  beginRaceClick},
     {"command3",  Event::Click,  settleClick},
     {"race1",     Event::Tick,   [](Game& g) { main::race1_Timer(g.main()); }},
     {"race2",     Event::Tick,   [](Game& g) { main::race2_Timer(g.main()); }},

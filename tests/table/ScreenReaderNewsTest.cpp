@@ -96,7 +96,9 @@ TEST_F(ScreenReaderNews, EveryPressSaysWhatItChangedOrWhyItChangedNothing) {
         {"the key of a dim button",
          [this] { pressKey(main().window(), Qt::Key_3); },
          {QStringLiteral("3. Next Race is not available yet")}},
-        {"2. Begin Race", [this] { click(main().command2); }, {QStringLiteral("Race 1 is off")}},
+        {"2. Begin Race, player 1's stake without a pick",
+         [this] { click(main().command2); },
+         {QStringLiteral("Race 1 is off; Player 1 stake $5 has no pick")}},
     };
     for (const Step& step : steps)
         EXPECT_EQ(newsOf(step.act), step.heard) << step.what;

@@ -128,11 +128,15 @@ void KeyboardAndReader::endPress() {
         return;
     const Readable* pressed = std::exchange(m_pressed, nullptr);
     QString said = std::exchange(m_pressNews, QString());
-    if (said.isEmpty() && pressed)
-        said = m_pressChanged ? m_order.confirmation(*pressed) : m_order.refusal(*pressed);
-    QStringList parts = std::exchange(m_pressReady, {});
+    QStringList parts;
+    if (pressed) {
+        const QString own = m_pressChanged ? m_order.confirmation(*pressed) : m_order.refusal(*pressed);
+        if (!own.isEmpty())
+            parts.append(own);
+    }
     if (!said.isEmpty())
-        parts.prepend(said);
+        parts.append(said);
+    parts.append(std::exchange(m_pressReady, {}));
     if (!parts.isEmpty())
         tellNews(parts.join(QStringLiteral("; ")));
 }

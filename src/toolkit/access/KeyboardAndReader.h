@@ -50,9 +50,9 @@ public:
 
     // A press of a control, by click, key or screen reader, runs between
     // these. A press that changed the window's texts or buttons is confirmed
-    // at its end with what was announced during it, or else with the row's
-    // own confirmation, and a press that changed nothing with why; a button
-    // that lit during it is said to be ready after that.
+    // at its end with the row's own confirmation, and a press that changed
+    // nothing with why; then come what was announced during it, and the
+    // buttons that lit during it, said to be ready.
     void beginPress(const Control& control);
     void endPress();
     // Announces a sentence at the end of the press that runs, or, outside a
