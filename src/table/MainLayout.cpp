@@ -144,7 +144,9 @@ constexpr std::array<ControlSpec, 99> kMainLayout{{
 
 // What the keyboard and a screen reader reach, in the order a sighted player
 // reads the table: the top band, the track, player 1's panel, the line-up,
-// player 2's panel and the foot.
+// player 2's panel and the foot, where EXIT sits between the side windows'
+// captions, so that no key moves the focus from a button of play to it. Each
+// player's chips and pick buttons are a group of choices.
 constexpr std::array<AccessSpec, 49> kMainReading{{
     // The top band.
     {.control = "command1", .role = Role::Button, .name = "1. Place Bets", .key = Qt::Key_1, .confirm = "Race {racenum} line-up: lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}", .readyWhenLit = true},
@@ -161,15 +163,15 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
 
     // Player 1's panel.
     {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1"},
-    {.control = "p1b1",     .role = Role::Button, .name = "Player 1: $1 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "1", .refusal = "Player 1 has {cash1}"},
-    {.control = "p1b5",     .role = Role::Button, .name = "Player 1: $5 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "5", .refusal = "Player 1 has {cash1}"},
-    {.control = "p1b10",    .role = Role::Button, .name = "Player 1: $10 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "10", .refusal = "Player 1 has {cash1}"},
-    {.control = "p1b50",    .role = Role::Button, .name = "Player 1: $50 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "50", .refusal = "Player 1 has {cash1}"},
-    {.control = "p1b100",   .role = Role::Button, .name = "Player 1: $100 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "100", .refusal = "Player 1 has {cash1}"},
-    {.control = "p1r1",     .role = Role::Button, .name = "Player 1: pick rat 1", .about = "name1 odds1", .confirm = "Player 1 pick: rat 1, {name1}", .chosenIn = "pick1", .chosenText = "1"},
-    {.control = "p1r2",     .role = Role::Button, .name = "Player 1: pick rat 2", .about = "name2 odds2", .confirm = "Player 1 pick: rat 2, {name2}", .chosenIn = "pick1", .chosenText = "2"},
-    {.control = "p1r3",     .role = Role::Button, .name = "Player 1: pick rat 3", .about = "name3 odds3", .confirm = "Player 1 pick: rat 3, {name3}", .chosenIn = "pick1", .chosenText = "3"},
-    {.control = "p1r4",     .role = Role::Button, .name = "Player 1: pick rat 4", .about = "name4 odds4", .confirm = "Player 1 pick: rat 4, {name4}", .chosenIn = "pick1", .chosenText = "4"},
+    {.control = "p1b1",     .role = Role::Button, .name = "Player 1: $1 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "1", .refusal = "Player 1 has {cash1}", .group = 1},
+    {.control = "p1b5",     .role = Role::Button, .name = "Player 1: $5 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "5", .refusal = "Player 1 has {cash1}", .group = 1},
+    {.control = "p1b10",    .role = Role::Button, .name = "Player 1: $10 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "10", .refusal = "Player 1 has {cash1}", .group = 1},
+    {.control = "p1b50",    .role = Role::Button, .name = "Player 1: $50 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "50", .refusal = "Player 1 has {cash1}", .group = 1},
+    {.control = "p1b100",   .role = Role::Button, .name = "Player 1: $100 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "100", .refusal = "Player 1 has {cash1}", .group = 1},
+    {.control = "p1r1",     .role = Role::Button, .name = "Player 1: pick rat 1", .about = "name1 odds1", .confirm = "Player 1 pick: rat 1, {name1}", .chosenIn = "pick1", .chosenText = "1", .group = 2},
+    {.control = "p1r2",     .role = Role::Button, .name = "Player 1: pick rat 2", .about = "name2 odds2", .confirm = "Player 1 pick: rat 2, {name2}", .chosenIn = "pick1", .chosenText = "2", .group = 2},
+    {.control = "p1r3",     .role = Role::Button, .name = "Player 1: pick rat 3", .about = "name3 odds3", .confirm = "Player 1 pick: rat 3, {name3}", .chosenIn = "pick1", .chosenText = "3", .group = 2},
+    {.control = "p1r4",     .role = Role::Button, .name = "Player 1: pick rat 4", .about = "name4 odds4", .confirm = "Player 1 pick: rat 4, {name4}", .chosenIn = "pick1", .chosenText = "4", .group = 2},
     {.control = "pick1",    .role = Role::Text,   .name = "Player 1 pick"},
     {.control = "bet1",     .role = Role::Text,   .name = "Player 1 stake", .value = "$%1"},
 
@@ -189,23 +191,23 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
 
     // Player 2's panel.
     {.control = "cash2",    .role = Role::Text,   .name = "Player 2 purse", .value = "$%1"},
-    {.control = "p2b1",     .role = Role::Button, .name = "Player 2: $1 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "1", .refusal = "Player 2 has {cash2}"},
-    {.control = "p2b5",     .role = Role::Button, .name = "Player 2: $5 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "5", .refusal = "Player 2 has {cash2}"},
-    {.control = "p2b10",    .role = Role::Button, .name = "Player 2: $10 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "10", .refusal = "Player 2 has {cash2}"},
-    {.control = "p2b50",    .role = Role::Button, .name = "Player 2: $50 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "50", .refusal = "Player 2 has {cash2}"},
-    {.control = "p2b100",   .role = Role::Button, .name = "Player 2: $100 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "100", .refusal = "Player 2 has {cash2}"},
-    {.control = "p2r1",     .role = Role::Button, .name = "Player 2: pick rat 1", .about = "name1 odds1", .confirm = "Player 2 pick: rat 1, {name1}", .chosenIn = "pick2", .chosenText = "1"},
-    {.control = "p2r2",     .role = Role::Button, .name = "Player 2: pick rat 2", .about = "name2 odds2", .confirm = "Player 2 pick: rat 2, {name2}", .chosenIn = "pick2", .chosenText = "2"},
-    {.control = "p2r3",     .role = Role::Button, .name = "Player 2: pick rat 3", .about = "name3 odds3", .confirm = "Player 2 pick: rat 3, {name3}", .chosenIn = "pick2", .chosenText = "3"},
-    {.control = "p2r4",     .role = Role::Button, .name = "Player 2: pick rat 4", .about = "name4 odds4", .confirm = "Player 2 pick: rat 4, {name4}", .chosenIn = "pick2", .chosenText = "4"},
+    {.control = "p2b1",     .role = Role::Button, .name = "Player 2: $1 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "1", .refusal = "Player 2 has {cash2}", .group = 3},
+    {.control = "p2b5",     .role = Role::Button, .name = "Player 2: $5 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "5", .refusal = "Player 2 has {cash2}", .group = 3},
+    {.control = "p2b10",    .role = Role::Button, .name = "Player 2: $10 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "10", .refusal = "Player 2 has {cash2}", .group = 3},
+    {.control = "p2b50",    .role = Role::Button, .name = "Player 2: $50 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "50", .refusal = "Player 2 has {cash2}", .group = 3},
+    {.control = "p2b100",   .role = Role::Button, .name = "Player 2: $100 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "100", .refusal = "Player 2 has {cash2}", .group = 3},
+    {.control = "p2r1",     .role = Role::Button, .name = "Player 2: pick rat 1", .about = "name1 odds1", .confirm = "Player 2 pick: rat 1, {name1}", .chosenIn = "pick2", .chosenText = "1", .group = 4},
+    {.control = "p2r2",     .role = Role::Button, .name = "Player 2: pick rat 2", .about = "name2 odds2", .confirm = "Player 2 pick: rat 2, {name2}", .chosenIn = "pick2", .chosenText = "2", .group = 4},
+    {.control = "p2r3",     .role = Role::Button, .name = "Player 2: pick rat 3", .about = "name3 odds3", .confirm = "Player 2 pick: rat 3, {name3}", .chosenIn = "pick2", .chosenText = "3", .group = 4},
+    {.control = "p2r4",     .role = Role::Button, .name = "Player 2: pick rat 4", .about = "name4 odds4", .confirm = "Player 2 pick: rat 4, {name4}", .chosenIn = "pick2", .chosenText = "4", .group = 4},
     {.control = "pick2",    .role = Role::Text,   .name = "Player 2 pick"},
     {.control = "bet2",     .role = Role::Text,   .name = "Player 2 stake", .value = "$%1"},
 
     // The foot.
     {.control = "racenum",  .role = Role::Text,   .name = "Race number"},
     {.control = "Label23",  .role = Role::Button, .name = "WDX info..."},
+    {.control = "Image10",  .role = Role::Button, .name = "EXIT, ends the game", .key = Qt::CTRL | Qt::Key_Q},
     {.control = "Label24",  .role = Role::Button, .name = "WDX help...", .key = Qt::Key_F1},
-    {.control = "Image10",  .role = Role::Button, .name = "EXIT", .key = Qt::CTRL | Qt::Key_Q},
 }};
 
 // Created in this order, which is also the order of ticks that fall due together:

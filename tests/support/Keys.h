@@ -56,10 +56,20 @@ inline QString focusedName(const Form& form) {
     return item ? QString::fromUtf8(item->spec->name) : QString();
 }
 
-// Presses Tab until the named button has the focus; false when it never gets it.
+// Presses Tab until the named button or its group has the focus, then the
+// right arrow within the group; false when it never gets it.
 inline bool tabTo(Form& form, const QString& name, int limit = 80) {
+    int group = 0;
+    for (const Readable& item : form.access()->order().items())
+        if (QString::fromUtf8(item.spec->name) == name)
+            group = item.spec->group;
+    const auto groupOfFocus = [&form] {
+        const Control* focused = form.access()->focus().focused();
+        const Readable* item = focused ? form.access()->order().find(*focused) : nullptr;
+        return item ? item->spec->group : 0;
+    };
     for (int i = 0; i < limit; ++i) {
-        pressKey(form, Qt::Key_Tab);
+        pressKey(form, group != 0 && groupOfFocus() == group ? Qt::Key_Right : Qt::Key_Tab);
         if (focusedName(form) == name)
             return true;
     }

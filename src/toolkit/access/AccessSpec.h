@@ -50,6 +50,10 @@ struct AccessSpec {
     // Why a press of the button that changed nothing was refused, with
     // {name} as in `confirm`.
     std::string_view refusal = {};
+    // Buttons of one group (the same number, above 0) are one stop of the
+    // Tab ring, entered at the chosen one; the arrow keys move among them, as
+    // in a toolbar.
+    int group = 0;
 };
 
 } // namespace wdx

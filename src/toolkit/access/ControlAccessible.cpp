@@ -81,6 +81,11 @@ QStringList ControlAccessible::keyBindingsForAction(const QString& actionName) c
     for (const QKeyCombination key : {m_item.spec->key, m_item.spec->alsoKey})
         if (key.key() != Qt::Key_unknown)
             keys.append(QKeySequence(key).toString(QKeySequence::NativeText));
+    // The desktop's bridge joins the keys as its "shortcut;accelerator", and
+    // a screen reader speaks the accelerator with the button: the one key of
+    // a button that has one is its accelerator.
+    if (keys.size() == 1)
+        keys.prepend(QString());
     return keys;
 }
 

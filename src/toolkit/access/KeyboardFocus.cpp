@@ -70,6 +70,12 @@ bool KeyboardFocus::handleKey(const QKeyEvent& event) {
         step(back ? Direction::Backward : Direction::Forward);
         return true;
     }
+    if (!chord && (key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right || key == Qt::Key_Down)) {
+        showRing();
+        const Direction direction =
+            key == Qt::Key_Left || key == Qt::Key_Up ? Direction::Backward : Direction::Forward;
+        return repeats(event) ? groupOf(m_focused) != 0 : stepInGroup(direction);
+    }
     if (!chord && presses(key)) {
         showRing();
         const Readable* item = m_focused ? m_order.find(*m_focused) : nullptr;
@@ -122,9 +128,48 @@ void KeyboardFocus::handleKeyRelease(const QKeyEvent& event) {
     m_releaseRepeated = event.isAutoRepeat();
 }
 
+int KeyboardFocus::groupOf(const Control* control) const {
+    const Readable* item = control ? m_order.find(*control) : nullptr;
+    return item ? item->spec->group : 0;
+}
+
+// Tab leaves the focused button's group whole, and enters a group at its
+// chosen button, or at its first that can take the focus.
 void KeyboardFocus::step(Direction direction) {
-    if (Control* target = next(m_focused, direction))
-        moveTo(target);
+    const int group = groupOf(m_focused);
+    Control* target = next(m_focused, direction);
+    while (target && target != m_focused && group != 0 && groupOf(target) == group)
+        target = next(target, direction);
+    if (!target)
+        return;
+    if (const int entered = groupOf(target); entered != 0) {
+        Control* first = nullptr;
+        for (const Readable& item : m_order.items()) {
+            if (item.spec->group != entered || !focusable(*item.control))
+                continue;
+            if (m_order.chosen(item)) {
+                first = item.control;
+                break;
+            }
+            if (!first)
+                first = item.control;
+        }
+        target = first ? first : target;
+    }
+    moveTo(target);
+}
+
+bool KeyboardFocus::stepInGroup(Direction direction) {
+    const int group = groupOf(m_focused);
+    if (group == 0)
+        return false;
+    Control* target = next(m_focused, direction);
+    while (target && target != m_focused && groupOf(target) != group)
+        target = next(target, direction);
+    if (!target || target == m_focused)
+        return true;
+    moveTo(target);
+    return true;
 }
 
 Control* KeyboardFocus::next(const Control* from, Direction direction) const {

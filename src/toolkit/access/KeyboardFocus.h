@@ -18,7 +18,8 @@ class ReadingOrder;
 struct Readable;
 
 // Play without the mouse: Tab and Shift+Tab move a focus through the buttons of
-// the reading table that can take a click now, Space and Return press the one
+// the reading table that can take a click now, a group of them being one stop
+// whose buttons the arrow keys move through, Space and Return press the one
 // that has it, and a button's own key presses it from anywhere. Every press
 // goes through the window's click path, so a key does exactly what a click does
 // and never more: a held key presses once, and the focus stays on a button its
@@ -72,6 +73,9 @@ private:
     enum class Direction { Forward, Backward };
 
     void step(Direction direction);
+    // The arrow keys within the focused button's group.
+    bool stepInGroup(Direction direction);
+    int groupOf(const Control* control) const;
     // The next focusable control after `from` (or from the start), wrapping once.
     Control* next(const Control* from, Direction direction) const;
     void moveTo(Control* control);

@@ -145,7 +145,8 @@ TEST_F(WindowAccessible, RolesNamesAndValuesSayWhatEachControlIsAndShows) {
     EXPECT_EQ(button->actionInterface()->actionNames(),
               QStringList{QAccessibleActionInterface::pressAction()});
     EXPECT_EQ(button->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-              QStringList{QStringLiteral("1")});
+              (QStringList{QString(), QStringLiteral("1")}))
+        << "the bridge's shortcut and accelerator, which a screen reader speaks with the button";
     EXPECT_EQ(button->textInterface(), nullptr);
 
     QAccessibleInterface* purse = child("Player 1 purse");
