@@ -75,17 +75,21 @@ class Player:
         a push button in one utterance, a radio button's name in the one
         before its state and role."""
         said = self.hears(BUTTON.search, "the next button", mark)
-        if said.endswith(" push button."):
-            return said.removesuffix(" push button.")
+        if " push button" in said:
+            return said[:said.rindex(" push button")]
         spoken = self.orca.since(mark)
         return spoken[spoken.index(said) - 1].rstrip(".")
 
     def tab_to(self, name, limit=40):
-        """Tabs until Orca speaks the button whose name begins with `name`."""
+        """Tabs until Orca speaks the button whose name begins with `name`,
+        or one of its group (a player's chips, a player's picks), and then
+        goes through the group with the right arrow."""
+        key = "Tab"
         for _ in range(limit):
-            said = self.focus_after(self.key("Tab"))
+            said = self.focus_after(self.key(key))
             if said.startswith(name):
                 return said
+            key = "Right" if group_of(name) and group_of(said) == group_of(name) else "Tab"
         raise CheckFailed(f"Tab never reached {name!r}")
 
     def choose(self, name, confirmed):
@@ -109,8 +113,14 @@ class Player:
 
 # A line of the race that names the lane in front.
 LEADS = re.compile(r"notification Lane \d (leads|takes the lead|is nearly home|and lane \d are level)")
+def group_of(name):
+    """A player's chips, or a player's picks, are one stop of the Tab ring:
+    the player and which, or None for a button of no group."""
+    found = re.match(r"Player (\d): (\$\d+ chip|pick rat)", name)
+    return (found.group(1), "chip" in found.group(2)) if found else None
 # What Orca says last of a button that takes the focus.
-BUTTON = re.compile(r"(push button\.|radio button)$")
+# A push button ends with its key, if it has one.
+BUTTON = re.compile(r"(push button( \S+)?\.|radio button)$")
 
 
 def opening(player, since):
@@ -126,18 +136,32 @@ def line_up(player, race_number):
     return {int(lane): (rat, int(odds)) for lane, rat, odds in lanes}
 
 
-def first_bets(player, lanes):
+def quick_bets(player, lanes):
+    """Both players stake the first chip on the first rat, each a Tab and a
+    Space: Tab enters a group of choices at its first."""
+    player.press("Tab", "2. Begin Race push button", "the focus on 2. Begin Race")
+    for number in (1, 2):
+        expect(player.focus_after(player.key("Tab")) == f"Player {number}: $1 chip", f"Tab to player {number}'s chips")
+        mark = player.key("space")
+        player.hears(lambda s: s.strip() == "selected", f"player {number}'s $1 chip read as selected", mark)
+        player.hears(f"Player {number} stake $1", f"player {number}'s stake confirmed", mark)
+        expect(player.focus_after(player.key("Tab")).startswith(f"Player {number}: pick rat 1, {lanes[1][0]}"),
+               f"Tab to player {number}'s picks")
+        player.press("space", f"Player {number} pick: rat 1, {lanes[1][0]}", f"player {number}'s pick confirmed")
+
+
+def careful_bets(player, lanes):
     """Player 1 stakes $10 on rat 1 and Player 2 $50 on rat 2, with a look at
-    keypad Enter and a refused chip on the way."""
+    keypad Enter, the arrows and a refused chip on the way."""
     player.tab_to("Player 1: $10 chip")
     mark = player.key("KP_Enter", review=True)
     player.hears("Player 1: $10 chip", "keypad Enter's where am I", mark)
-    # Tab reaches the game after keypad Enter: once the focus it moves is
+    # A key reaches the game after keypad Enter: once the focus it moves is
     # spoken, a press by keypad Enter would have shown in the stake.
-    player.tab_to("Player 1: $50 chip")
+    expect(player.focus_after(player.key("Right")) == "Player 1: $50 chip", "the right arrow to the $50 chip")
     stake = player.reader.value(player.reader.find(player.frame, "Player 1 stake", "label"), "Player 1 stake")
     expect(stake == "", f"keypad Enter must press nothing, yet the stake reads {stake!r}")
-    expect(player.focus_after(player.key("shift+Tab")) == "Player 1: $10 chip", "Shift+Tab back to the $10 chip")
+    expect(player.focus_after(player.key("Left")) == "Player 1: $10 chip", "the left arrow back to the $10 chip")
     mark = player.key("space")
     player.hears(lambda s: s.strip() == "selected", "the $10 chip read as selected", mark)
     player.hears("Player 1 stake $10", "the stake confirmed", mark)
@@ -146,23 +170,26 @@ def first_bets(player, lanes):
     said = player.tab_to("Player 1: pick rat 1")
     expect(said == f"Player 1: pick rat 1, {rat}, {odds} to 1",
            f"the pick button should say whom it picks at what odds, Orca said {said!r}")
-    mark = player.key("space")
-    player.hears(f"Player 1 pick: rat 1, {rat}", "the pick confirmed", mark)
+    player.press("space", f"Player 1 pick: rat 1, {rat}", "the pick confirmed")
     player.choose("Player 2: $50 chip", "Player 2 stake $50")
     player.choose("Player 2: pick rat 2", f"Player 2 pick: rat 2, {lanes[2][0]}")
 
 
-def race(player, lanes, race_number):
-    """Starts the race by holding "2", moves the focus off the big buttons,
-    and hears the race end and "3. Next Race" said to be ready."""
-    player.press("3", "3. Next Race is not available yet", "a dim button's key refused")
+def race(player, lanes, race_number, look_away):
+    """Starts the race by holding "2" and hears it told, the winner and the
+    order at the line; with `look_away`, first hears "3" refused and moves
+    the focus off the big buttons, so that "3. Next Race" is said to be
+    ready with the focus elsewhere."""
+    if look_away:
+        player.press("3", "3. Next Race is not available yet", "a dim button's key refused")
     mark = player.hold("2", HOLD_SECONDS)
     player.hears(f"Race {race_number} is off", "the race off", mark)
-    # The echo of a key after the hold comes once every repeat of "2" has
-    # been taken: none of them may have been refused.
-    player.press("Tab", "WDX info... push button", "the focus on WDX info... during the race")
-    refused = [s for s in player.orca.since(mark) if "not available" in s]
-    expect(not refused, f"a held 2 should press once and say nothing more, Orca said {refused}")
+    if look_away:
+        # The echo of a key after the hold comes once every repeat of "2" has
+        # been taken: none of them may have been refused.
+        player.press("Tab", "WDX info... push button", "the focus on WDX info... during the race")
+        refused = [s for s in player.orca.since(mark) if "not available" in s]
+        expect(not refused, f"a held 2 should press once and say nothing more, Orca said {refused}")
     said = player.hears(re.compile(r"Winner: lane \d, ").search, "the winner", mark, RACE_SECONDS)
     winner = int(re.search(r"lane (\d)", said).group(1))
     spoken = player.orca.since(mark)
@@ -172,17 +199,22 @@ def race(player, lanes, race_number):
     # "Vomit Jr." does.
     expect(said.rstrip(".").endswith(f"Winner: lane {winner}, {lanes[winner][0]}".rstrip(".")),
            f"the winner should name the lane's rat, Orca said {said!r}")
-    player.hears("3. Next Race is ready", "3. Next Race said ready with the focus elsewhere", mark, RACE_SECONDS)
+    if not look_away:
+        player.hears("3. Next Race push button", "the focus on 3. Next Race as it lights", mark, RACE_SECONDS)
+    player.hears("3. Next Race is ready", "3. Next Race said to be ready", mark, RACE_SECONDS)
     player.hears(re.compile(r"At the line: (lane \d, ){3}lane \d").search, "the order at the line", mark)
+    if not look_away:
+        refused = [s for s in player.orca.since(mark) if "not available" in s]
+        expect(not refused, f"a held 2 should press once and say nothing more, Orca said {refused}")
     return winner
 
 
-def review_after_race(player, lanes, winner):
+def review_after_race(player, lanes, winner, purses):
     review = " | ".join(player.flat_review_says_all("flat review of the table"))
     rat, odds = lanes[1]
-    for text in ("Player 1 purse: $190", "Player 2 purse: $150", "Player 1 stake: $10", "Player 1 pick: 1",
-                 f"Lane 1 rat: {rat}", f"Lane 1 odds: {odds} to 1", f"Winner: lane {winner}", "Race number: 1",
-                 "3. Next Race"):
+    for text in (f"Player 1 purse: ${purses[0] - 10}", f"Player 2 purse: ${purses[1] - 50}", "Player 1 stake: $10",
+                 "Player 1 pick: 1", f"Lane 1 rat: {rat}", f"Lane 1 odds: {odds} to 1", f"Winner: lane {winner}",
+                 "Race number: 2", "3. Next Race"):
         expect(text in review, f"flat review of the table should read {text!r}, read {review!r}")
 
 
@@ -268,23 +300,21 @@ def main():
                     try:
                         step = "the opening, the game started before Orca"
                         opening(player, 0)
-                        step = "the first race"
-                        lanes = line_up(player, 1)
-                        first_bets(player, lanes)
-                        winner = race(player, lanes, 1)
-                        review_after_race(player, lanes, winner)
-                        print(f"e2e: the first race took {player.keys} keys", flush=True)
-                        purses = settle(player, lanes, winner, [(1, 10), (2, 50)], [200, 200])
-                        step = "the second race"
+                        step = "the first race, by the fewest keys"
                         player.keys = 0
+                        lanes = line_up(player, 1)
+                        quick_bets(player, lanes)
+                        winner = race(player, lanes, 1, look_away=False)
+                        purses = settle(player, lanes, winner, [(1, 1), (1, 1)], [200, 200])
+                        print(f"e2e: the first race took {player.keys} keys", flush=True)
+                        expect(player.keys <= 12, f"a race with both players betting should take at most 12 keys, "
+                               f"took {player.keys}")
+                        step = "the second race"
                         lanes = line_up(player, 2)
-                        for number in (1, 2):
-                            player.choose(f"Player {number}: $5 chip", f"Player {number} stake $5")
-                            player.choose(f"Player {number}: pick rat {number + 2}",
-                                          f"Player {number} pick: rat {number + 2}")
-                        winner = race(player, lanes, 2)
-                        print(f"e2e: the second race took {player.keys} keys", flush=True)
-                        settle(player, lanes, winner, [(3, 5), (4, 5)], purses)
+                        careful_bets(player, lanes)
+                        winner = race(player, lanes, 2, look_away=True)
+                        review_after_race(player, lanes, winner, purses)
+                        settle(player, lanes, winner, [(1, 10), (2, 50)], purses)
                         step = "the about window"
                         side_window(player, "WDX info...", L.INFO_TITLE, ["Whiskerdash (Ver 5.0)", "quillfen.example"])
                         step = "the help window"
