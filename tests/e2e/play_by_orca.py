@@ -89,7 +89,7 @@ class Player:
             said = self.focus_after(self.key(key))
             if said.startswith(name):
                 return said
-            key = "Right" if group_of(name) and group_of(said) == group_of(name) else "Tab"
+            key = "Right" if L.group_of(name) and L.group_of(said) == L.group_of(name) else "Tab"
         raise CheckFailed(f"Tab never reached {name!r}")
 
     def choose(self, name, confirmed):
@@ -113,11 +113,7 @@ class Player:
 
 # A line of the race that names the lane in front.
 LEADS = re.compile(r"notification Lane \d (leads|takes the lead|is nearly home|and lane \d are level)")
-def group_of(name):
-    """A player's chips, or a player's picks, are one stop of the Tab ring:
-    the player and which, or None for a button of no group."""
-    found = re.match(r"Player (\d): (\$\d+ chip|pick rat)", name)
-    return (found.group(1), "chip" in found.group(2)) if found else None
+
 # What Orca says last of a button that takes the focus.
 # A push button ends with its key, if it has one.
 BUTTON = re.compile(r"(push button( \S+)?\.|radio button)$")

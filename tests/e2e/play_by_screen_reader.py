@@ -179,12 +179,13 @@ class Keys:
         return focused.name if focused is not None else None
 
     def tab_to(self, name, limit=60):
-        """Tabs until `name` has the focus; every stop on the way must be a
-        button that can be pressed."""
+        """Tabs until `name` has the focus, going through a player's chips or
+        picks with the right arrow; every stop on the way must be a button
+        that can be pressed."""
         reader = self.table.reader
         for _ in range(limit):
             before = self.focused()
-            self.send("Tab")
+            self.send("Right" if before and L.group_of(before) and L.group_of(before) == L.group_of(name) else "Tab")
             now = reader.wait_until(lambda: (lambda f: f if f != before else None)(self.focused()), 5,
                                     f"the focus to move on from {before!r}")
             expect(self.table.sensitive(now), f"Tab stopped on {now!r}, which cannot be pressed")
