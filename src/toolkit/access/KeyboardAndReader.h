@@ -58,6 +58,8 @@ public:
     // Announces a sentence at the end of the press that runs, or, outside a
     // press, once the last news has been heard.
     void announce(const QString& said);
+    // Answers a key of the player's at once, as a refusal does.
+    void answer(const QString& said) { tellNews(said); }
     // Whether news told now would be heard at once, cutting nothing short.
     bool newsQuiet() const { return m_news.quiet(); }
 

@@ -203,8 +203,10 @@ void Form::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    if (m_zoom.handleKey(*event))
+    if (const ZoomState before = zoomState(); m_zoom.handleKey(*event)) {
+        tellZoom(before);
         return;
+    }
     if (!m_access->focus().handleKey(*event))
         QWidget::keyPressEvent(event);
 }
@@ -235,8 +237,20 @@ void Form::changeEvent(QEvent* event) {
 }
 
 void Form::wheelEvent(QWheelEvent* event) {
-    if (!m_zoom.handleWheel(*event))
+    if (const ZoomState before = zoomState(); m_zoom.handleWheel(*event))
+        tellZoom(before);
+    else
         QWidget::wheelEvent(event);
+}
+
+// A player who zooms or goes full screen hears where the table is now.
+void Form::tellZoom(ZoomState before) {
+    const ZoomState now = zoomState();
+    if (now == before)
+        return;
+    const QString zoom =
+        QStringLiteral("Zoom %1 %").arg(kZoomSteps.at(static_cast<std::size_t>(m_zoom.step())));
+    m_access->answer(now.fullScreen ? QStringLiteral("Full screen") : zoom);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

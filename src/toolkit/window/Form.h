@@ -134,6 +134,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct ZoomState {
+        int step;
+        bool fullScreen;
+        bool operator==(const ZoomState&) const = default;
+    };
+    ZoomState zoomState() const { return {m_zoom.step(), m_zoom.fullScreen()}; }
+    void tellZoom(ZoomState before);
     void updatePointer();
     // The control under a point of the client area, none outside the table.
     Control* controlUnder(QPointF widgetPoint) const;
