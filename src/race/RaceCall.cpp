@@ -13,7 +13,7 @@ void racecall_Timer(MainWindow& main, RaceCommentary& commentary) {
     for (int lane = 1; lane <= kLanes; ++lane)
         places[static_cast<std::size_t>(lane - 1)] = main.rat(lane).left();
     KeyboardAndReader* access = main.window().access();
-    const QString line = commentary.step(main.window().nowMs(), places, !access || access->newsQuiet());
+    const QString line = commentary.step(places, !access || access->newsQuiet());
     for (int lane = 1; lane <= kLanes; ++lane)
         main.window().get<Label>("standing" + std::to_string(lane)).setText(commentary.standing(lane));
     if (access && !line.isEmpty())

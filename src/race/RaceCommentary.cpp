@@ -1,7 +1,6 @@
 #include "race/RaceCommentary.h"
 
 #include "table/Track.h"
-#include "toolkit/access/NewsPace.h"
 
 #include <QStringList>
 
@@ -10,10 +9,6 @@
 namespace wdx {
 namespace {
 
-// The winner's news waits for a line to be heard, but not for long: a line is
-// made only when the leader, at its pace so far, would reach the winning mark
-// no sooner than half the line is heard.
-constexpr double kLineHeardBeforeTheMark = 0.5;
 // How close to the winning mark "nearly home" begins, and how close behind
 // the leader a runner closes in.
 constexpr int kNearlyHome = 3600;
@@ -40,12 +35,11 @@ std::vector<int> RaceCommentary::order(const Places& places) const {
     return order;
 }
 
-QString RaceCommentary::step(std::int64_t nowMs, const Places& places, bool quiet) {
+QString RaceCommentary::step(const Places& places, bool quiet) {
     if (std::all_of(places.begin(), places.end(), [](int left) { return left <= kStartLine; })) {
         *this = RaceCommentary();
         m_running = true;
         m_places = places;
-        m_startMs = nowMs;
         return {};
     }
     if (!m_running)
@@ -60,7 +54,7 @@ QString RaceCommentary::step(std::int64_t nowMs, const Places& places, bool quie
     const std::vector<int> order = this->order(places);
     if (!m_passed.empty())
         return orderAtTheLine(order);
-    return quiet ? lineFor(nowMs, order, places) : QString();
+    return quiet ? lineFor(order, places) : QString();
 }
 
 // The order the four passed the winning mark in is theirs for good, so it may
@@ -75,17 +69,7 @@ QString RaceCommentary::orderAtTheLine(const std::vector<int>& order) {
     return QStringLiteral("At the line: ") + lanes.join(QStringLiteral(", "));
 }
 
-bool RaceCommentary::heardBeforeTheMark(std::int64_t nowMs, const QString& line, int leaderPlace) const {
-    const double run = leaderPlace - kStartLine;
-    const std::int64_t elapsedMs = nowMs - m_startMs;
-    if (run <= 0 || elapsedMs <= 0)
-        return true;
-    const double pace = run / static_cast<double>(elapsedMs);
-    return (kWinningMark - leaderPlace) / pace >=
-           kLineHeardBeforeTheMark * static_cast<double>(NewsPace::speakingMs(line));
-}
-
-QString RaceCommentary::lineFor(std::int64_t nowMs, const std::vector<int>& order, const Places& places) {
+QString RaceCommentary::lineFor(const std::vector<int>& order, const Places& places) {
     const int leader = order[0];
     const int second = order[1];
     const int distance = kWinningMark - places[leader - 1];
@@ -103,8 +87,6 @@ QString RaceCommentary::lineFor(std::int64_t nowMs, const std::vector<int>& orde
         line = Lane(second) + QStringLiteral(" closes in on ") + lane(leader);
     else
         line = Lane(leader) + QStringLiteral(" leads");
-    if (!heardBeforeTheMark(nowMs, line, places[leader - 1]))
-        return {};
     m_lastLeader = leader;
     m_lastGap = gap;
     m_saidNearlyHome = m_saidNearlyHome || nearlyHome;

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 namespace wdx {
@@ -14,19 +13,19 @@ namespace wdx {
 // places after each step: who leads, who closes in, who is nearly home, and,
 // once all four are past the winning mark, the order they passed it in. A
 // line of the running race is made only when the listener has heard the last
-// news, so lines never cut each other short, and not when the leader, at its
-// pace so far, would reach the winning mark before half the line is heard, so
-// the winner's news never waits long for one. Each such line is true of the
-// places of its moment; the order at the line, true for good, waits its turn.
+// news, so lines never cut each other short, and only before the winning mark
+// is passed; the winner's news waits for a line to be heard, a second or so
+// at the most. Each such line is true of the places of its moment; the order
+// at the line, true for good, waits its turn.
 class RaceCommentary {
 public:
     // Each lane's runner's place on the track (its Left), lane 1 first.
     using Places = std::array<int, kLanes>;
 
-    // The places after a change at a moment of the game's clock, and whether
-    // news told now would be heard at once; what to tell now, or nothing.
-    // Runners all on the start line begin a race afresh.
-    QString step(std::int64_t nowMs, const Places& places, bool quiet);
+    // The places after a change, and whether news told now would be heard
+    // at once, as the window's news pace has it on the game's clock; what to
+    // tell now, or nothing. Runners all on the start line begin a race afresh.
+    QString step(const Places& places, bool quiet);
     // A lane's standing, as its runner's name ends: "leading", "second",
     // "third" or "fourth" while it runs, "first past the post" and so on once
     // past the winning mark; nothing outside a race.
@@ -38,11 +37,9 @@ private:
     // higher one where two stand level.
     std::vector<int> order(const Places& places) const;
     QString orderAtTheLine(const std::vector<int>& order);
-    QString lineFor(std::int64_t nowMs, const std::vector<int>& order, const Places& places);
-    bool heardBeforeTheMark(std::int64_t nowMs, const QString& line, int leaderPlace) const;
+    QString lineFor(const std::vector<int>& order, const Places& places);
 
     bool m_running = false;
-    std::int64_t m_startMs = 0;
     Places m_places{};
     std::vector<int> m_passed;
     int m_lastLeader = 0;

@@ -152,7 +152,7 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
     {.control = "command1", .role = Role::Button, .name = "1. Place Bets", .key = Qt::Key_1, .confirm = "Race {racenum} line-up: lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}", .readyWhenLit = true},
     {.control = "command2", .role = Role::Button, .name = "2. Begin Race", .key = Qt::Key_2, .confirm = "Race {racenum} is off"},
     {.control = "command3", .role = Role::Button, .name = "3. Next Race", .key = Qt::Key_3, .focusWhenLit = true, .readyWhenLit = true},
-    {.control = "winner",   .role = Role::Text,   .name = "Winner", .value = "lane %1", .about = "name%1", .announce = "Winner: lane %1, %2"},
+    {.control = "winner",   .role = Role::Text,   .name = "Winner", .value = "lane %1", .about = "name%1", .announce = "Winner: lane %1, %2", .readKey = Qt::Key_R, .readout = "Lane 1 {standing1}; lane 2 {standing2}; lane 3 {standing3}; lane 4 {standing4}; winner {winner}"},
     {.control = "Label15",  .role = Role::Button, .name = "G"},
 
     // The track.
@@ -162,7 +162,7 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
     {.control = "rat4",     .role = Role::Graphic, .name = "Lane 4 runner", .about = "name4 standing4"},
 
     // Player 1's panel.
-    {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1"},
+    {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1", .readKey = Qt::Key_P, .readout = "Player 1 purse {cash1}, stake {bet1}, pick {pick1}; Player 2 purse {cash2}, stake {bet2}, pick {pick2}"},
     {.control = "p1b1",     .role = Role::Button, .name = "Player 1: $1 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "1", .refusal = "Player 1 has {cash1}", .group = 1},
     {.control = "p1b5",     .role = Role::Button, .name = "Player 1: $5 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "5", .refusal = "Player 1 has {cash1}", .group = 1},
     {.control = "p1b10",    .role = Role::Button, .name = "Player 1: $10 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "10", .refusal = "Player 1 has {cash1}", .group = 1},
@@ -204,7 +204,7 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
     {.control = "bet2",     .role = Role::Text,   .name = "Player 2 stake", .value = "$%1"},
 
     // The foot.
-    {.control = "racenum",  .role = Role::Text,   .name = "Race number"},
+    {.control = "racenum",  .role = Role::Text,   .name = "Race number", .readKey = Qt::Key_L, .readout = "Race {racenum} line-up: lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}"},
     {.control = "Label23",  .role = Role::Button, .name = "WDX info..."},
     {.control = "Image10",  .role = Role::Button, .name = "EXIT, ends the game", .key = Qt::CTRL | Qt::Key_Q},
     {.control = "Label24",  .role = Role::Button, .name = "WDX help...", .key = Qt::Key_F1},

@@ -310,7 +310,13 @@ def main():
                         careful_bets(player, lanes)
                         winner = race(player, lanes, 2, look_away=True)
                         review_after_race(player, lanes, winner, purses)
-                        settle(player, lanes, winner, [(1, 10), (2, 50)], purses)
+                        purses = settle(player, lanes, winner, [(1, 10), (2, 50)], purses)
+                        step = "the read keys and the zoom"
+                        player.press("p", f"Player 1 purse ${purses[0]}, stake none, pick none; "
+                                     f"Player 2 purse ${purses[1]}", "P reading the purses again")
+                        player.press("l", "Race 2 line-up: lane 1, ", "L reading the line-up again")
+                        player.press("ctrl+plus", "Zoom 125 %", "a zoom step told")
+                        player.press("ctrl+0", "Zoom 100 %", "the zoom back at 100 % told")
                         step = "the about window"
                         side_window(player, "WDX info...", L.INFO_TITLE, ["Whiskerdash (Ver 5.0)", "quillfen.example"])
                         step = "the help window"

@@ -20,16 +20,16 @@ namespace {
 using Places = RaceCommentary::Places;
 
 struct Moment {
-    std::int64_t ms;
+    std::int64_t ms; // for the failure's message
     Places places;
     bool quiet;
     const char* said;
 };
 
 // Each line names what the places of its moment show, and none is made while
-// the listener still hears the last news, or when the leader could reach the
-// winning mark before the line is heard; the order at the line, once all four
-// are past the mark, is told once, and may wait.
+// the listener still hears the last news, nor once a runner is past the
+// winning mark; the order at the line, once all four are past the mark, is
+// told once, and may wait.
 TEST(RaceCommentary, EachLineTellsThePlacesOfItsMoment) {
     const std::vector<Moment> race{
         {0, {210, 210, 210, 210}, true, ""},
@@ -39,7 +39,8 @@ TEST(RaceCommentary, EachLineTellsThePlacesOfItsMoment) {
         {1600, {2050, 2100, 1100, 1000}, true, "Lane 1 closes in on lane 2"},
         {1800, {2500, 2500, 1200, 1100}, true, "Lane 1 and lane 2 are level in front"},
         {3200, {4800, 3000, 1300, 1200}, true, "Lane 1 is nearly home"},
-        {3400, {7600, 3200, 1400, 1300}, true, ""},
+        {3400, {7600, 3200, 1400, 1300}, false, ""},
+        {3600, {8200, 3400, 1500, 1400}, true, "Lane 1 leads"},
         {3800, {8300, 7000, 6000, 5000}, true, ""},
         {4400, {9000, 8500, 8400, 8290}, false, "At the line: lane 1, lane 4, lane 3, lane 2"},
         {4600, {9600, 9000, 8900, 8800}, true, ""},
@@ -48,7 +49,7 @@ TEST(RaceCommentary, EachLineTellsThePlacesOfItsMoment) {
     };
     RaceCommentary commentary;
     for (const Moment& moment : race)
-        EXPECT_EQ(commentary.step(moment.ms, moment.places, moment.quiet), QString::fromUtf8(moment.said))
+        EXPECT_EQ(commentary.step(moment.places, moment.quiet), QString::fromUtf8(moment.said))
             << "at " << moment.ms << " ms";
 }
 
@@ -74,7 +75,8 @@ TEST(RaceCommentary, EachRunnersStandingIsItsPlaceInTheRace) {
     RaceCommentary commentary;
     std::int64_t ms = 0;
     for (const Standings& moment : race) {
-        commentary.step(ms += 200, moment.places, true);
+        ms += 200;
+        commentary.step(moment.places, true);
         for (int lane = 1; lane <= kLanes; ++lane)
             EXPECT_EQ(commentary.standing(lane), QString::fromUtf8(moment.standing[lane - 1]))
                 << "lane " << lane << " at " << ms << " ms";

@@ -117,7 +117,7 @@ TEST_F(HeardState, ABigButtonThatLightsIsSaidToBeReady) {
         advance(kLongestNewsMs);
     });
     ASSERT_FALSE(race.empty());
-    EXPECT_EQ(race.back(), QStringLiteral("3. Next Race is ready"));
+    EXPECT_TRUE(race.back().endsWith(QStringLiteral("3. Next Race is ready"))) << race.back().toStdString();
     const std::vector<QString> settled = newsOf([this] { pressKey(form(), Qt::Key_3); });
     ASSERT_EQ(settled.size(), 1U);
     EXPECT_TRUE(settled.front().endsWith(QStringLiteral("; 1. Place Bets is ready")))
@@ -184,6 +184,32 @@ TEST_F(HeardState, ADimButtonSaysWhyOnceAndAHeldKeyPressesOnce) {
         else
             EXPECT_EQ(heard, c.heard) << c.what;
     }
+}
+
+// L, P and R read the line-up, the purses and stakes, and the race again at
+// any time, and press nothing.
+TEST_F(HeardState, TheReadKeysReadTheTableAgainAndPressNothing) {
+    const auto read = [this](int key) {
+        const std::vector<QString> heard = newsOf([this, key] { pressKey(form(), key); });
+        return heard.size() == 1 ? heard.front() : QStringLiteral("(%1 pieces of news)").arg(heard.size());
+    };
+    EXPECT_EQ(read(Qt::Key_R), QStringLiteral("Nothing to read yet"));
+    pressKey(form(), Qt::Key_1);
+    const QString lineUp = QStringLiteral("Race 1 line-up: lane 1, %1, %2 to 1")
+                               .arg(main().name(1).text(), main().odds(1).text());
+    EXPECT_TRUE(read(Qt::Key_L).startsWith(lineUp)) << read(Qt::Key_L).toStdString();
+    click(main().chip(1, 10));
+    EXPECT_EQ(read(Qt::Key_P), QStringLiteral("Player 1 purse $200, stake $10, pick none; "
+                                              "Player 2 purse $200, stake none, pick none"));
+    pressKey(form(), Qt::Key_2);
+    advance(1000);
+    const QString standing = read(Qt::Key_R);
+    EXPECT_TRUE(standing.startsWith(QStringLiteral("Lane 1 ")) &&
+                standing.contains(QStringLiteral("leading")))
+        << standing.toStdString();
+    EXPECT_FALSE(standing.contains(QStringLiteral("winner"))) << "no winner yet";
+    EXPECT_EQ(main().bet1.text(), QStringLiteral("10"));
+    EXPECT_FALSE(main().command3.enabled());
 }
 
 } // namespace

@@ -54,6 +54,12 @@ struct AccessSpec {
     // Tab ring, entered at the chosen one; the arrow keys move among them, as
     // in a toolbar.
     int group = 0;
+    // A key that reads `readout` out at any time and presses nothing, with
+    // {name} as in `confirm`. A part of it, between "; ", whose every {name}
+    // reads empty is left out, and an empty {name} of a part kept reads
+    // "none".
+    QKeyCombination readKey = {};
+    std::string_view readout = {};
 };
 
 } // namespace wdx

@@ -56,6 +56,7 @@ KeyboardAndReader::KeyboardAndReader(AccessHost& host, std::span<const AccessSpe
     watchTheBridge();
     m_focus.onFocusMoved = [this](Control*, Control* to) { m_news.tellFocus(to); };
     // A refusal answers the player's key at once.
+    m_focus.onRead = [this](const Readable& item) { tellNews(m_order.readout(item)); };
     m_focus.onRefused = [this](const Readable& item) {
         tellNews(QString::fromUtf8(item.spec->name) + QStringLiteral(" is not available yet"));
     };

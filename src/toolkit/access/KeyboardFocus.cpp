@@ -84,6 +84,11 @@ bool KeyboardFocus::handleKey(const QKeyEvent& event) {
         return true;
     }
     for (const Readable& item : m_order.items()) {
+        if (isKey(item.spec->readKey, event)) {
+            if (!repeats(event) && onRead)
+                onRead(item);
+            return true;
+        }
         if (item.spec->role == Role::Button &&
             (isKey(item.spec->key, event) || isKey(item.spec->alsoKey, event))) {
             showRing();

@@ -68,6 +68,8 @@ public:
     // Told of a button's own key, or Space or Return on the focus, pressed
     // while the button is dim.
     std::function<void(const Readable& item)> onRefused;
+    // Told of a row's read key.
+    std::function<void(const Readable& item)> onRead;
 
 private:
     enum class Direction { Forward, Backward };

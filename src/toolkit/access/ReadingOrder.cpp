@@ -4,6 +4,8 @@
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/Picture.h"
 
+#include <QStringList>
+
 #include <stdexcept>
 #include <string>
 
@@ -137,8 +139,19 @@ std::vector<const Readable*> ReadingOrder::choicesIn(const Control& control) con
     return rows;
 }
 
+QString ReadingOrder::readout(const Readable& item) const {
+    QStringList parts;
+    for (const QString& part : fromView(item.spec->readout).split(QStringLiteral("; "))) {
+        bool any = false;
+        const QString said = filled(part.toStdString(), QStringLiteral("none"), &any);
+        if (any || !part.contains(u'{'))
+            parts.append(said);
+    }
+    return parts.isEmpty() ? QStringLiteral("Nothing to read yet") : parts.join(QStringLiteral("; "));
+}
+
 // Every {name} of the template gives way to that control's value.
-QString ReadingOrder::filled(std::string_view text) const {
+QString ReadingOrder::filled(std::string_view text, const QString& empty, bool* filledAny) const {
     const QString pattern = fromView(text);
     QString said;
     qsizetype at = 0;
@@ -149,7 +162,10 @@ QString ReadingOrder::filled(std::string_view text) const {
             said += pattern.mid(at);
             break;
         }
-        said += pattern.mid(at, open - at) + valueOf(pattern.mid(open + 1, close - open - 1).toStdString());
+        const QString value = valueOf(pattern.mid(open + 1, close - open - 1).toStdString());
+        if (filledAny && !value.isEmpty())
+            *filledAny = true;
+        said += pattern.mid(at, open - at) + (value.isEmpty() ? empty : value);
         at = close + 1;
     }
     return said;
