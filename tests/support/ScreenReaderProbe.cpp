@@ -339,7 +339,20 @@ void ScreenReaderProbe::probeSegments(QAccessibleTextInterface& text, const QStr
                     fault("gives " + show(here) + " as the whole text" + asked);
                 continue;
             }
-            const bool inRange = normal == count || offset == kCaret;
+            // At the end lies the empty piece there, after the text's last piece.
+            if (normal == count) {
+                if (!(here == Span{QString(), count, count}))
+                    fault("gives " + show(here) + " at the end" + asked);
+                const bool lastPiece =
+                    count == 0 ? before.none()
+                               : before.inside(whole) && before.end == count && !before.text.isEmpty();
+                if (!lastPiece)
+                    fault("gives " + show(before) + " before the end" + asked);
+                if (!after.none())
+                    fault("gives " + show(after) + " after the end" + asked);
+                continue;
+            }
+            const bool inRange = offset == kCaret;
             for (const auto& [answer, which] :
                  {std::pair{&here, " at"}, {&before, " before"}, {&after, " after"}}) {
                 const bool fits = answer->none() || (inRange && answer->inside(whole));
@@ -372,8 +385,16 @@ void ScreenReaderProbe::probeGeometry(QAccessibleInterface* node, QAccessibleTex
                 fault("gives a box at offset " + std::to_string(offset) + " of " + std::to_string(count));
             continue;
         }
-        if (box.isEmpty())
+        if (box.isNull())
             continue;
+        // A character that is not drawn stands where a caret would, on the
+        // text's edge.
+        if (box.isEmpty()) {
+            if (box.width() != 0 || box.height() <= 0 || box.left() < area.left() ||
+                box.left() > area.right() + 1 || box.top() < area.top() || box.bottom() > area.bottom())
+                fault("gives character " + std::to_string(offset) + " a caret's place outside the text's");
+            continue;
+        }
         anyShown = true;
         if (!area.contains(box))
             fault("gives character " + std::to_string(offset) + " a box outside the text's");

@@ -212,5 +212,15 @@ TEST_F(HeardState, TheReadKeysReadTheTableAgainAndPressNothing) {
     EXPECT_FALSE(main().command3.enabled());
 }
 
+// A stake without a pick, which the race takes and no rat can win, is told
+// with the race off; a pick without a stake is no bet and is not.
+TEST_F(HeardState, AStakeWithoutAPickIsToldAtTheOff) {
+    pressKey(form(), Qt::Key_1);
+    click(main().chip(1, 10));
+    click(main().pickButton(2, 3));
+    EXPECT_EQ(newsOf([this] { pressKey(form(), Qt::Key_2); }),
+              (std::vector<QString>{"Race 1 is off; Player 1 stake $10 has no pick"}));
+}
+
 } // namespace
 } // namespace wdx::test

@@ -6,6 +6,8 @@
 #include <QAccessible>
 
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace wdx::test {
@@ -14,18 +16,26 @@ namespace {
 constexpr int kLongestRaceMs = 60'000;
 
 std::vector<QString> g_news;
+// The notifications that joined the window and have not left it.
+std::set<QAccessibleInterface*> g_standing;
 
 // What a screen reader hears of a press: the notifications that join the
-// window, the winner's among them.
+// window, the winner's among them, and those that leave it.
 class ScreenReaderNews : public GameFixture {
 protected:
     ScreenReaderNews() {
         g_news.clear();
+        g_standing.clear();
         setAccessListener([](QAccessibleEvent& event) {
             QAccessibleInterface* iface = event.accessibleInterface();
-            if (event.type() == QAccessible::ObjectCreated && iface &&
-                iface->role() == QAccessible::Notification)
+            if (!iface || iface->role() != QAccessible::Notification)
+                return;
+            if (event.type() == QAccessible::ObjectCreated) {
                 g_news.push_back(iface->text(QAccessible::Name));
+                g_standing.insert(iface);
+            } else if (event.type() == QAccessible::ObjectDestroyed) {
+                g_standing.erase(iface);
+            }
         });
     }
     ~ScreenReaderNews() override { setAccessListener(nullptr); }
@@ -50,19 +60,37 @@ protected:
 using News = std::vector<QString>;
 
 // Each press is confirmed with what the table shows once it is over, and a
-// press that changed nothing says why, as the table shows it.
+// press that changed nothing says why, as the table shows it. Each
+// confirmation takes the place of the one before, which leaves the window.
 TEST_F(ScreenReaderNews, EveryPressSaysWhatItChangedOrWhyItChangedNothing) {
     const News lineUp = newsOf([this] { click(main().command1); });
     EXPECT_EQ(lineUp, News{QStringLiteral("Race 1 line-up: ") + lane(1) + "; " + lane(2) + "; " + lane(3) +
                            "; " + lane(4)});
 
     struct Step {
-        const char* what;
+        std::string what;
         std::function<void()> act;
         News heard;
     };
+    // Every chip and pick button of both players, each a change from the last.
+    std::vector<Step> everyButton;
+    for (int player = 1; player <= kPlayers; ++player) {
+        for (int amount : kChipAmounts)
+            everyButton.push_back(
+                {"player " + std::to_string(player) + "'s $" + std::to_string(amount) + " chip",
+                 [this, player, amount] { click(main().chip(player, amount)); },
+                 {QStringLiteral("Player %1 stake $%2").arg(player).arg(amount)}});
+        for (int rat = 1; rat <= kLanes; ++rat)
+            everyButton.push_back(
+                {"player " + std::to_string(player) + "'s pick of rat " + std::to_string(rat),
+                 [this, player, rat] { click(main().pickButton(player, rat)); },
+                 {QStringLiteral("Player %1 pick: rat %2, %3")
+                      .arg(player)
+                      .arg(rat)
+                      .arg(main().name(rat).text())}});
+    }
     const QString rat3 = main().name(3).text();
-    const std::vector<Step> steps{
+    std::vector<Step> steps{
         {"a chip", [this] { click(main().chip(1, 50)); }, {QStringLiteral("Player 1 stake $50")}},
         {"a smaller chip replacing it",
          [this] { click(main().chip(1, 5)); },
@@ -96,12 +124,17 @@ TEST_F(ScreenReaderNews, EveryPressSaysWhatItChangedOrWhyItChangedNothing) {
         {"the key of a dim button",
          [this] { pressKey(main().window(), Qt::Key_3); },
          {QStringLiteral("3. Next Race is not available yet")}},
-        {"2. Begin Race, player 1's stake without a pick",
-         [this] { click(main().command2); },
-         {QStringLiteral("Race 1 is off; Player 1 stake $5 has no pick")}},
+        {"the key of a dim button again",
+         [this] { pressKey(main().window(), Qt::Key_3); },
+         {QStringLiteral("3. Next Race is not available yet")}},
+        {"2. Begin Race", [this] { click(main().command2); }, {QStringLiteral("Race 1 is off")}},
     };
-    for (const Step& step : steps)
+    steps.insert(steps.begin(), everyButton.begin(), everyButton.end());
+    for (const Step& step : steps) {
         EXPECT_EQ(newsOf(step.act), step.heard) << step.what;
+        EXPECT_LE(g_standing.size(), 1u)
+            << "an older notification stands beside the newest after " << step.what;
+    }
 }
 
 // "3. Next Race" tells each player's result and purse: a winning pick's pay,

@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 #include "support/Keys.h"
+#include "toolkit/access/ControlAccessible.h"
 #include "toolkit/access/KeyboardAndReader.h"
 
 #include <QAccessible>
@@ -68,8 +69,9 @@ TEST_F(ScreenReader, PursesAndStakesReadInDollars) {
 
 // Each player's chips and picks are one stop of the Tab ring each, entered at
 // the first or the chosen one, and the arrow keys go through them in order of
-// their amounts and lanes, round again at the end, choosing nothing; and each
-// chip is the one it is named after: Space on it stakes that amount.
+// their amounts and lanes, round again at the end, choosing nothing, each as
+// a screen reader reads it, a pick button with its lane's rat and odds; and
+// each chip is the one it is named after: Space on it stakes that amount.
 TEST_F(ScreenReader, TabVisitsEachPlayersChipsAndPicksAsGroupsTheArrowsGoThrough) {
     std::vector<std::vector<QString>> groups;
     for (int player = 1; player <= kPlayers; ++player) {
@@ -78,8 +80,16 @@ TEST_F(ScreenReader, TabVisitsEachPlayersChipsAndPicksAsGroupsTheArrowsGoThrough
             groups.back().push_back(QStringLiteral("Player %1: $%2 chip").arg(player).arg(amount));
         groups.emplace_back();
         for (int lane = 1; lane <= kLanes; ++lane)
-            groups.back().push_back(QStringLiteral("Player %1: pick rat %2").arg(player).arg(lane));
+            groups.back().push_back(QStringLiteral("Player %1: pick rat %2, %3, %4 to 1")
+                                        .arg(player)
+                                        .arg(lane)
+                                        .arg(main().name(lane).text(), main().odds(lane).text()));
     }
+    const auto focusedReading = [this] {
+        const Control* focused = form().access()->focus().focused();
+        const Readable* item = focused ? form().access()->order().find(*focused) : nullptr;
+        return item ? form().access()->accessibleFor(*item).text(QAccessible::Name) : QString();
+    };
     std::vector<QString> stops;
     pressKey(form(), Qt::Key_Tab);
     const QString first = focusedName(form());
@@ -91,13 +101,13 @@ TEST_F(ScreenReader, TabVisitsEachPlayersChipsAndPicksAsGroupsTheArrowsGoThrough
                                            "Player 2: $1 chip", "Player 2: pick rat 1", "WDX info...",
                                            "EXIT, ends the game", "WDX help..."}));
     for (const std::vector<QString>& group : groups) {
-        ASSERT_TRUE(tabTo(form(), group.front()));
+        ASSERT_TRUE(tabTo(form(), group.front().section(QLatin1Char(','), 0, 0)));
         for (std::size_t i = 1; i <= group.size(); ++i) {
             pressKey(form(), Qt::Key_Right);
-            EXPECT_EQ(focusedName(form()), group[i % group.size()]);
+            EXPECT_EQ(focusedReading(), group[i % group.size()]);
         }
         pressKey(form(), Qt::Key_Left);
-        EXPECT_EQ(focusedName(form()), group.back());
+        EXPECT_EQ(focusedReading(), group.back());
     }
     EXPECT_EQ(main().bet1.text(), QString()) << "the arrows choose nothing";
     ASSERT_TRUE(tabTo(form(), QStringLiteral("Player 1: $50 chip")));

@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -46,21 +47,19 @@ std::array<int, 4> sideWidths(const PaintedAlone& painted) {
             run(image.width() - 1, middleY, -1, 0)};
 }
 
+// The shapes' borders are 7 pixels of the layout wide, the other frames 1, and
+// each comes to the nearest whole number of device pixels, at least one.
 TEST(BorderWidths, EveryFrameOfTheMainWindowHasOneWidthOnAllItsSidesAtEveryZoom) {
     LoneControls lone;
     for (const View& view : everyView()) {
-        // The width every frame of one layout width comes to at this view.
-        std::map<bool, std::pair<int, std::string>> widths;
         for (const ControlSpec& spec : mainLayout()) {
             if (!framed(spec))
                 continue;
+            const qreal layoutWidth = spec.kind == Kind::Shape ? 7 : 1;
+            const int wanted = std::max(1, static_cast<int>(std::round(layoutWidth * view.drawingRatio())));
             const std::array<int, 4> sides = sideWidths(PaintedAlone(*lone.build(spec), view));
-            const std::string what = std::string(spec.name) + " at " + view.name;
-            EXPECT_TRUE(sides[1] == sides[0] && sides[2] == sides[0] && sides[3] == sides[0])
-                << what << ": top " << sides[0] << ", bottom " << sides[1] << ", left " << sides[2]
-                << ", right " << sides[3] << " device pixels";
-            const auto [first, added] = widths.try_emplace(spec.kind == Kind::Shape, sides[0], spec.name);
-            EXPECT_EQ(sides[0], first->second.first) << what << " against " << first->second.second;
+            EXPECT_EQ(sides, (std::array{wanted, wanted, wanted, wanted}))
+                << spec.name << " at " << view.name << ": top, bottom, left and right in device pixels";
         }
     }
 }
@@ -117,19 +116,18 @@ int lineWidth(const PaintedAlone& painted, bool horizontal) {
 }
 
 // The lane lines and the line-up panel's rows are drawn four pixels wide; at
-// every zoom they come to one width, as the frames do.
+// every zoom they come to the nearest whole number of device pixels, as the
+// frames do.
 TEST(BorderWidths, EverySolidLineOfOneWidthComesToOneWidthAtEveryZoom) {
     LoneControls lone;
     for (const View& view : everyView()) {
-        std::map<int, std::pair<int, std::string>> widths;
         for (const ControlSpec& spec : mainLayout()) {
             if (spec.kind != Kind::Line || (spec.flags & look::Dotted) != 0)
                 continue;
-            const int width = lineWidth(PaintedAlone(*lone.build(spec), view), spec.top == spec.y2);
-            const auto [first, added] = widths.try_emplace(spec.lineWidth, width, spec.name);
-            EXPECT_EQ(width, first->second.first)
-                << spec.name << " against " << first->second.second << " at " << view.name << ": " << width
-                << " and " << first->second.first << " device pixels";
+            const int wanted =
+                std::max(1, static_cast<int>(std::round(spec.lineWidth * view.drawingRatio())));
+            EXPECT_EQ(lineWidth(PaintedAlone(*lone.build(spec), view), spec.top == spec.y2), wanted)
+                << spec.name << " at " << view.name << " in device pixels";
         }
     }
 }

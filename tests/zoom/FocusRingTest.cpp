@@ -2,6 +2,7 @@
 #include "PaintedAlone.h"
 #include "support/GameFixture.h"
 #include "support/Keys.h"
+#include "support/PaintedScreen.h"
 #include "table/MainLayout.h"
 #include "toolkit/access/KeyboardAndReader.h"
 #include "toolkit/controls/Label.h"
@@ -169,6 +170,42 @@ TEST_F(FocusRing, ShowsOnAllFourSidesAndCoversNoOtherControlsText) {
         }
         if (c.fullScreen)
             main().window().setFullScreenTable(false);
+    }
+}
+
+// The bounds of the pixels where two pictures of the window differ.
+QRect differenceBounds(const QImage& before, const QImage& after) {
+    QRect bounds;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// At every zoom step the ring is drawn whole wherever a repaint meets it, even
+// one that meets only its outermost pixels, which the rounding of its lines to
+// whole device pixels may put beyond two pixels of the layout; and as the
+// focus moves, or the ring hides, it goes wholly from where it was.
+TEST_F(FocusRing, IsWholeWhereverARepaintMeetsItAndLeavesNoTraceAtEveryZoom) {
+    Form& window = main().window();
+    window.show();
+    for (int step = 0; step <= kLastZoomStep; ++step) {
+        window.setZoomStep(step);
+        const std::string at = std::to_string(kZoomSteps.at(static_cast<std::size_t>(step))) + " %";
+        for (const char* name : {"Player 1: $1 chip", "Player 1: $5 chip", "Player 1: pick rat 1"}) {
+            window.access()->focus().hideRing();
+            const QImage plain = window.render();
+            ASSERT_TRUE(tabTo(window, QString::fromUtf8(name))) << name << " at " << at;
+            EXPECT_TRUE(paintedAsAWhole(window)) << "the ring on " << name << " at " << at;
+            const QRect ring = differenceBounds(plain, window.render());
+            window.update(QRect(ring.left(), ring.top(), ring.width(), 1));
+            window.update(QRect(ring.left(), ring.top(), 1, ring.height()));
+            EXPECT_TRUE(paintedAsAWhole(window))
+                << "the ring's outer edge repainted on " << name << " at " << at;
+        }
+        window.access()->focus().hideRing();
+        EXPECT_TRUE(paintedAsAWhole(window)) << "the ring hidden at " << at;
     }
 }
 

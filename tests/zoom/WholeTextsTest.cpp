@@ -131,5 +131,50 @@ TEST(WholeTexts, EveryLabelShowsItsTextWholeOnItsLinesAtEveryZoomAndRatio) {
     }
 }
 
+// Where a label's text stands across the window: the middle of its ink, each
+// column of device pixels weighed by its darkness, from the window's left edge.
+double inkMiddle(const Control& withText, const Control& withoutText, const View& view) {
+    const PaintedAlone with(withText, view);
+    const PaintedAlone without(withoutText, view);
+    double moment = 0;
+    double ink = 0;
+    for (int y = 0; y < with.image.height(); ++y)
+        for (int x = 0; x < with.image.width(); ++x)
+            if (with.image.pixel(x, y) != without.image.pixel(x, y)) {
+                const int dark = 255 - qGray(with.image.pixel(x, y));
+                moment += dark * (x + with.origin.x() + 0.5);
+                ink += dark;
+            }
+    return ink > 0 ? moment / ink : -1;
+}
+
+// A border takes as much room from either side of a label, so a centred text
+// stands across the very device pixels it takes without one, at every zoom
+// step, in full screen and at every screen ratio.
+TEST(WholeTexts, ACentredTextStandsInTheSameColumnsWithOrWithoutABorder) {
+    // In device pixels: the edges of the glyphs' ink round alike, but not to
+    // the last level of grey.
+    constexpr double kSlack = 0.1;
+    LoneControls lone;
+    for (const char* text : {"1", "10", "$", "9 to 1", "Whisker"}) {
+        const ControlSpec plain{.depth = 1,
+                                .name = "text",
+                                .kind = Kind::Label,
+                                .left = 1500,
+                                .top = 1500,
+                                .width = 1800,
+                                .height = 600,
+                                .flags = look::Opaque | look::Centred,
+                                .colour = kBlack,
+                                .back = kWhite};
+        ControlSpec bordered = plain;
+        bordered.flags |= look::Border;
+        for (const View& view : everyView())
+            EXPECT_NEAR(inkMiddle(*lone.build(bordered, text), *lone.build(bordered, ""), view),
+                        inkMiddle(*lone.build(plain, text), *lone.build(plain, ""), view), kSlack)
+                << "\"" << text << "\" at " << view.name;
+    }
+}
+
 } // namespace
 } // namespace wdx::test

@@ -2,11 +2,13 @@
 
 #include "pictures/rats/InkedShapes.h"
 #include "pictures/rats/RatShapes.h"
+#include "toolkit/drawing/PixelGrid.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -155,41 +157,38 @@ void drawMohawk(QPainter& painter, const RatLook&, const RatPose& pose) {
     drawInked(painter, headSpace(pose).map(crest), dye, QColor(54, 10, 84), 0.7);
 }
 
+// Spikes along the back, each leaning back like a horn: three over the rump
+// behind the saddle and one over the shoulders between it and the ear. Each
+// is broad and filled with one bright orange, with a lighter tip, so that at
+// 100 % it is more orange than outline; and each stands clear of the saddle
+// by a stretch of the black armour, so that spikes and saddle do not run
+// together into one orange mass.
 void drawBackSpikes(QPainter& painter, const RatLook&, const RatPose& pose) {
-    const QTransform torso = torsoSpace(pose);
-    const qreal rx = pose.torsoRadii.width();
-    const qreal ry = pose.torsoRadii.height();
-    const qreal top = pose.torsoCentre.y() - ry;
-    QLinearGradient fire(0, top - 7, 0, top + 1);
-    fire.setColorAt(0, QColor(255, 214, 80));
-    fire.setColorAt(0.5, QColor(255, 150, 26));
-    fire.setColorAt(1, QColor(240, 112, 10));
-    // A few big spikes, each leaning back like a horn: three over the rump
-    // behind the saddle and two over the shoulders in front of it, each broad
-    // and tall enough to read as a spike at a glance, and each standing clear
-    // of the saddle by a stretch of the black armour, so that spikes and
-    // saddle do not run together into one orange mass.
     struct Spike {
-        qreal angle; // degrees round the torso, 270 at the top of the back
+        bool onRump; // on the haunch's outline, or else on the chest's
+        qreal angle; // degrees round that part, 270 at its top
         qreal height;
         qreal lean; // how far the tip leans back, in logical pixels
     };
-    constexpr std::array<Spike, 5> kSpikes{
-        {{188, 6.0, 2.0}, {200, 7.6, 2.0}, {212, 8.2, 2.0}, {314, 7.6, 1.2}, {328, 6.4, 1.2}}};
-    constexpr qreal kHalfBase = 1.8;
+    constexpr std::array<Spike, 4> kSpikes{
+        {{true, 194, 5.8, 2.0}, {true, 220, 7.6, 2.2}, {true, 247, 8.6, 2.4}, {false, 276, 8.4, 1.6}}};
+    constexpr qreal kHalfBase = 2.7;
+    const QColor ink(150, 58, 0);
     for (const Spike& spike : kSpikes) {
+        const QPointF centre = spike.onRump ? pose.haunchCentre : pose.chestCentre;
+        const QSizeF radii = spike.onRump ? pose.haunchRadii : pose.chestRadii;
         const qreal a = spike.angle * std::numbers::pi / 180;
-        const auto onBack = [&](qreal inset) {
-            return QPointF((rx - inset) * std::cos(a), (ry - inset) * std::sin(a));
-        };
-        const QPointF normal =
-            QPointF(std::cos(a) / rx, std::sin(a) / ry) / std::hypot(std::cos(a) / rx, std::sin(a) / ry);
+        const QPointF normal(std::cos(a), std::sin(a));
         const QPointF along(-normal.y(), normal.x());
-        const QPointF base = onBack(1.3);
-        const QPointF tip = onBack(0) + spike.height * normal + QPointF(-spike.lean, 0);
-        const QPainterPath spikeShape =
-            polygonShape({base - kHalfBase * along, tip, base + kHalfBase * along});
-        drawInked(painter, torso.map(spikeShape), fire, QColor(120, 46, 0), 0.6);
+        const QPointF rim = centre + QPointF(radii.width() * normal.x(), radii.height() * normal.y());
+        const QPointF base = rim - 1.2 * normal;
+        const QPointF tip = rim + spike.height * normal + QPointF(-spike.lean, 0);
+        QLinearGradient fire(base, tip);
+        fire.setColorAt(0, QColor(252, 150, 24));
+        fire.setColorAt(0.6, QColor(255, 166, 32));
+        fire.setColorAt(1, QColor(255, 206, 70));
+        drawInked(painter, polygonShape({base - kHalfBase * along, tip, base + kHalfBase * along}), fire, ink,
+                  0.6);
     }
 }
 
@@ -343,33 +342,43 @@ void drawMottles(QPainter& painter, const RatLook& look, const RatPose& pose) {
     painter.restore();
 }
 
-// A square of sacking sewn on with big dark stitches that run over its
-// edges, so it reads as a patch and not as a spot, its outline unbroken.
+// A square of tan sacking sewn on with dark cross-stitches over its edges. It
+// lies square to the device pixels, edge and stitches on whole pixels: at
+// 100 % a tilted patch or thinner thread melts into a brown blot.
 void drawBrownPatch(QPainter& painter, const RatLook&, const RatPose& pose) {
-    const QTransform torso = torsoSpace(pose);
-    const qreal length = pose.torsoRadii.width();
-    const qreal height = pose.torsoRadii.height();
-    QTransform place = torso;
-    place.translate(0.08 * length, 0.12 * height);
-    place.rotate(-12);
-    const QPolygonF corners({{-4.2, -3.6}, {4.4, -3.9}, {3.9, 4.0}, {-4.0, 3.6}});
-    const QPainterPath patch = place.map(polygonShape(corners));
-    QLinearGradient earth(place.map(QPointF(0, -4)), place.map(QPointF(0, 4)));
-    earth.setColorAt(0, QColor(156, 104, 58));
-    earth.setColorAt(1, QColor(112, 72, 38));
-    drawInked(painter, patch, earth, QColor(50, 30, 14), 0.55);
-    const QPen thread(QColor(36, 22, 10), 0.7, Qt::SolidLine, Qt::RoundCap);
-    painter.setPen(thread);
-    for (int side = 0; side < 4; ++side) {
-        const QPointF from = corners[side];
-        const QPointF to = corners[(side + 1) % 4];
-        const QPointF along = to - from;
-        const QPointF across = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
-        for (const qreal t : {0.3, 0.7}) {
-            const QPointF at = from + t * along;
-            painter.drawLine(place.map(at - 1.1 * across), place.map(at + 1.1 * across));
+    const QPointF centre =
+        torsoSpace(pose).map(QPointF(0.08 * pose.torsoRadii.width(), 0.12 * pose.torsoRadii.height()));
+    const qreal ratio = drawingRatio(painter);
+    const auto devicePixels = [ratio](qreal logical) { return std::max(1, qRound(logical * ratio)); };
+    const QPointF middle = painter.deviceTransform().map(centre);
+    const int width = devicePixels(10.2);
+    const int height = devicePixels(9.2);
+    const QRect patch(qRound(middle.x() - width / 2.0), qRound(middle.y() - height / 2.0), width, height);
+    const int thread = devicePixels(0.8);
+    const int arm = devicePixels(1.1);
+
+    painter.save();
+    painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
+    painter.fillRect(patch, QColor(168, 126, 80));
+    drawPixelFrame(painter, patch, thread, QColor(112, 74, 40), patch);
+    const QColor dark(40, 22, 10);
+    const auto crossStitch = [&](int x, int y) {
+        for (int i = -arm; i <= arm; ++i) {
+            painter.fillRect(x + i, y + i, thread, thread, dark);
+            painter.fillRect(x + i, y - i, thread, thread, dark);
         }
-    }
+    };
+    const int left = patch.left();
+    const int top = patch.top();
+    const int right = patch.right() + 1 - thread;
+    const int bottom = patch.bottom() + 1 - thread;
+    const int across = left + width / 2;
+    const int down = top + height / 2;
+    crossStitch(across, top);
+    crossStitch(across, bottom);
+    crossStitch(left, down);
+    crossStitch(right, down);
+    painter.restore();
 }
 
 void drawGlowingEye(QPainter& painter, const RatLook&, const RatPose& pose) {

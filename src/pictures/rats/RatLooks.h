@@ -184,7 +184,7 @@ inline constexpr std::array<RatLook, 27> kRatLooks{{
     {"omega1a",  "omega1b",  Furry,      Full,  kArmourBlack,   kOrange,      kDarkEar,       kRedEye,     kDarkTail,      kSteelRim, BackSpikes | ArmourBands | SteelSnout | GlowingEye},
     {"monster1", "monster2", Furry,      Full,  kMonsterGreen,  kSaddleGrey,  kMonsterPurple, kMonsterEye, kMonsterPurple, kNoRim,    Fang | SlitEye},
     {"omega2a",  "omega2b",  Plated,     Full,  kSteelGrey,     kNoSaddle,    kSteelEar,      kRedEye,     kSteelGrey,     kNoRim,    PlateSeams | HipJoint | GlowingEye},
-    {"corpse1",  "corpse2",  Furry,      Full,  kZombieGreen,   kNoSaddle,    kRottenPink,    kDeadEye,    kZombieGreen,   kNoRim,    Mottles | BrownPatch, Lurch},
+    {"corpse1",  "corpse2",  Furry,      Full,  kZombieGreen,   kNoSaddle,    kRottenPink,    kDeadEye,    kZombieGreen,   kNoRim,    Mottles | BrownPatch, Hunch},
     {"rocket1",  "rocket2",  RocketCar,  Full,  kDriverGrey,    kNoSaddle,    kEarPink,       kBlackEye,   kTailPink,      kNoRim,    {}},
 }};
 // clang-format on

@@ -38,24 +38,24 @@ constexpr std::array<RatPose, 3> kPoses{{
         .farHind = {{39.5, 23.5}, {47.5, 29.5}, {36.5, 35}, {41.5, 39.8}},
         .tail = {{{28, 18.5}, {18, 10}, {12, 24}, {4, 15.5}}},
     },
-    // The lurch: the back level and the head hung low, one foreleg and the
-    // opposite hind leg planted under the body while the others swing, and
-    // the tail dragging.
+    // The hunch: gathered as in the gallop, the back arched higher, but every
+    // leg kept under the body, the hind feet set down flat below the rump and
+    // the head held up, so that no knee juts out beside the thigh.
     {
-        .torsoCentre = {46, 24.2},
-        .torsoRadii = {17, 8.4},
-        .torsoTilt = -1,
-        .haunchCentre = {33, 24.6},
-        .haunchRadii = {9, 8},
+        .torsoCentre = {47, 21.2},
+        .torsoRadii = {16.5, 9},
+        .torsoTilt = 4,
+        .haunchCentre = {35, 19.6},
+        .haunchRadii = {9.5, 8.8},
         .chestCentre = {58.5, 24.6},
-        .chestRadii = {7.5, 7},
-        .headShift = {0, 1.6},
+        .chestRadii = {7.2, 6.8},
+        .headShift = {-1.5, 1.5},
         .headTilt = 5,
-        .nearFore = {{59, 26}, {63.5, 32}, {67, 37.2}, {71, 39.4}},
-        .farFore = {{56, 26}, {55.5, 32.5}, {53.5, 37.6}, {57.5, 39.8}},
-        .nearHind = {{33, 27}, {38, 32}, {32.5, 36.2}, {36.5, 39.4}},
-        .farHind = {{36, 27}, {28.5, 31.5}, {20.5, 35.6}, {14.5, 38.8}},
-        .tail = {{{24.5, 24.5}, {16, 22.5}, {10, 31}, {3, 30.5}}},
+        .nearFore = {{58, 27}, {60, 32.5}, {56, 37}, {52.5, 39.3}},
+        .farFore = {{55, 27}, {56.5, 33}, {52.5, 37.4}, {49, 39.8}},
+        .nearHind = {{36, 24}, {40.5, 30}, {40, 35.6}, {45, 39.2}},
+        .farHind = {{38.5, 24.5}, {37.5, 30.5}, {35.5, 35.8}, {40.5, 39.8}},
+        .tail = {{{26.5, 18}, {17, 8}, {10, 21}, {3.5, 13}}},
     },
 }};
 

@@ -13,9 +13,10 @@ namespace wdx {
 // paws drawn in under a raised, arched back.
 enum class Stride { Stretched, Gathered };
 
-// How a kind runs. Most gallop; the corpse lurches along on stiff legs, since
-// a green body bunched up in the gallop's gathered pose reads as a frog.
-enum class Gait { Gallop, Lurch };
+// How a kind runs. Most gallop; the corpse gathers with a higher hunch and its
+// legs kept under it, since a green body with the gallop's knees jutting out
+// beside the thigh reads as a frog.
+enum class Gait { Gallop, Hunch };
 
 // A cubic curve: start, two handles, end.
 using Cubic = std::array<QPointF, 4>;

@@ -29,6 +29,8 @@ constexpr qreal kCantle = 2.8;
 constexpr qreal kPommel = 1.7;
 constexpr qreal kDip = 0.7;
 constexpr qreal kSeatFoot = -1.6;
+// The lightness above which fur counts as white.
+constexpr qreal kWhiteLightness = 0.92;
 
 // The torso's outline grown by `lift` (shrunk, where it is negative), above
 // the point `x` along it: the line a thing of that thickness follows when it
@@ -109,10 +111,14 @@ void drawSaddle(QPainter& painter, const QColor& cloth, const RatColours& colour
     const qreal depth = kClothDepth * pose.torsoRadii.height();
 
     // Where the paws gather under the belly a girth would only be one more
-    // stick among the legs, so it is left out there.
+    // stick among the legs, so it is left out there. On white fur any shade
+    // of grey makes it a peg stuck into the belly, so there it keeps the fur's
+    // own colour and only a faint edge.
     if (stride == Stride::Stretched) {
-        const QColor girth = shaded ? mix(colours.fur, colours.ink, 0.22) : colours.fur;
-        drawInked(painter, torso.map(girthShape(pose)), girth, colours.ink, 0.5);
+        const bool white = colours.fur.lightnessF() > kWhiteLightness;
+        const QColor girth = shaded && !white ? mix(colours.fur, colours.ink, 0.22) : colours.fur;
+        const QColor edge = white ? mix(colours.ink, colours.fur, 0.55) : colours.ink;
+        drawInked(painter, torso.map(girthShape(pose)), girth, edge, 0.5);
     }
 
     const QPainterPath outline = torso.map(clothShape(pose, depth));

@@ -16,14 +16,18 @@ namespace {
 using namespace look;
 
 // clang-format off
-constexpr std::array<ControlSpec, 2> kLayout{{
+constexpr std::array<ControlSpec, 4> kLayout{{
     {.depth = 1, .name = "wrapped", .kind = Kind::Label, .left = 150, .top = 150,  .width = 1200, .height = 1500, .flags = Opaque | Border, .text = "Pick a rat and a stake, then press Begin Race.", .colour = kBlack, .back = kWhite},
     {.depth = 2, .name = "centred", .kind = Kind::Label, .left = 150, .top = 1800, .width = 1800, .height = 300,  .flags = Opaque | Centred, .text = "12", .colour = kBlack, .back = kWhite},
+    {.depth = 3, .name = "odds",    .kind = Kind::Label, .left = 150, .top = 2250, .width = 900,  .height = 330,  .flags = Opaque | Border | Centred, .text = "9", .colour = kBlack, .back = kWhite},
+    {.depth = 4, .name = "caption", .kind = Kind::Label, .left = 1500, .top = 150, .width = 1200, .height = 1500, .flags = Opaque, .text = "Pick a rat and a stake, then press Begin Race.", .colour = kBlack, .back = kWhite},
 }};
 
-constexpr std::array<AccessSpec, 2> kReading{{
+constexpr std::array<AccessSpec, 4> kReading{{
     {.control = "wrapped", .role = Role::Text, .name = "Tip"},
     {.control = "centred", .role = Role::Text, .name = "Purse", .value = "$%1"},
+    {.control = "odds",    .role = Role::Text, .name = "Odds", .value = "%1 to 1"},
+    {.control = "caption", .role = Role::Text, .name = ""},
 }};
 // clang-format on
 
@@ -37,6 +41,7 @@ protected:
         return onScreen.translated(-form.mapToGlobal(QPoint(0, 0)));
     }
     static bool ink(const QImage& image, QPoint at) { return qGray(image.pixel(at)) < 128; }
+    static void expectLinesAsDrawn(QAccessibleTextInterface& label);
 
     VirtualTime time;
     mutable Form form{
@@ -44,16 +49,16 @@ protected:
 };
 
 // Every character but a space covers some of the ink drawn, and every inked
-// pixel of the text lies in some character's box.
+// pixel of the text lies in some character's box, inside a border too.
 TEST_F(LabelTextBoxes, EachCharacterBoxHoldsItsOwnInkAndNoInkLiesOutsideThem) {
     const QImage image = form.render();
-    for (int index : {0, 1}) {
+    for (int index : {0, 1, 2, 3}) {
         QAccessibleTextInterface& label = text(index);
         const QString value = label.text(0, label.characterCount());
         QRegion boxes;
         for (int offset = 0; offset < label.characterCount(); ++offset) {
             const QRect box = inWindow(label.characterRect(offset));
-            boxes += box.adjusted(-1, -1, 1, 1);
+            boxes += box;
             if (value[offset].isSpace() || box.isEmpty())
                 continue;
             bool inked = false;
@@ -74,9 +79,15 @@ TEST_F(LabelTextBoxes, EachCharacterBoxHoldsItsOwnInkAndNoInkLiesOutsideThem) {
 }
 
 // Reading by line gives the lines as drawn: each on one row of boxes, each
-// lower than the last, and together the whole text.
+// lower than the last, and together the whole text, read after a name or
+// drawn from its first character.
 TEST_F(LabelTextBoxes, LinesAreTheRowsTheTextIsDrawnIn) {
-    QAccessibleTextInterface& label = text(0);
+    for (int index : {0, 3})
+        expectLinesAsDrawn(text(index));
+}
+
+void LabelTextBoxes::expectLinesAsDrawn(QAccessibleTextInterface& label) {
+    SCOPED_TRACE(label.text(0, label.characterCount()).toStdString());
     QString joined;
     int lines = 0;
     int lastTop = -1;
@@ -101,8 +112,8 @@ TEST_F(LabelTextBoxes, LinesAreTheRowsTheTextIsDrawnIn) {
 }
 
 // The name and the "$" that the value adds are not drawn: they stand as empty
-// boxes where a caret would stand before the drawn "1", and a point on the "1"
-// finds the 1.
+// boxes where a caret would stand before the drawn "1", as the " to 1" after
+// the drawn "9" stands after it; and a point on the "1" finds the 1.
 TEST_F(LabelTextBoxes, WordsTheValueAddsStandAtTheEdgeOfTheDrawnText) {
     QAccessibleTextInterface& purse = text(1);
     ASSERT_EQ(purse.text(0, purse.characterCount()), QStringLiteral("Purse: $12"));
@@ -113,6 +124,14 @@ TEST_F(LabelTextBoxes, WordsTheValueAddsStandAtTheEdgeOfTheDrawnText) {
         EXPECT_EQ(undrawn.width(), 0);
         EXPECT_EQ(undrawn.left(), one.left());
         EXPECT_EQ(undrawn.top(), one.top());
+    }
+    QAccessibleTextInterface& odds = text(2);
+    ASSERT_EQ(odds.text(0, odds.characterCount()), QStringLiteral("Odds: 9 to 1"));
+    const QRect nine = odds.characterRect(6);
+    ASSERT_FALSE(nine.isEmpty());
+    for (int after = 7; after < odds.characterCount(); ++after) {
+        const QRect undrawn = odds.characterRect(after);
+        EXPECT_EQ(undrawn, QRect(nine.right() + 1, nine.top(), 0, nine.height())) << "character " << after;
     }
     EXPECT_EQ(purse.offsetAtPoint(one.center()), 8);
     EXPECT_EQ(purse.offsetAtPoint(purse.characterRect(9).center()), 9);

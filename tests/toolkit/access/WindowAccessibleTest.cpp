@@ -280,6 +280,31 @@ TEST_F(WindowAccessible, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat) {
         << "a text that names no lane's rat is read without one, and nothing breaks";
 }
 
+// A bridge that comes up late hears of the window at the front and its focus,
+// and of no window behind it, whose button a screen reader would speak as if
+// it had the focus.
+TEST_F(WindowAccessible, ABridgeThatComesUpLateHearsOnlyOfTheFrontWindow) {
+    Form front(test::readingWindow("Front", kReading), kLayout, {}, time,
+               [this](std::string_view) { return &square; });
+    for (Form* window : {&form, &front}) {
+        window->get<Control>("press").onClick = [] {};
+        window->show();
+    }
+    front.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(front.isActiveWindow());
+    ASSERT_FALSE(form.isActiveWindow());
+    const Listener listener;
+    QAccessible::setActive(true);
+    QApplication::processEvents();
+    QAccessible::setActive(false);
+    std::vector<QString> activated;
+    for (const auto& heard : listener.of(QAccessible::StateChanged))
+        activated.push_back(heard.name);
+    EXPECT_EQ(activated, std::vector<QString>{QStringLiteral("Front")});
+    EXPECT_EQ(listener.of(QAccessible::Focus).size(), 1u);
+}
+
 // Where controls overlap, a screen reader's pointer finds the one drawn on
 // top, whichever of the two the reading table lists first.
 TEST_F(WindowAccessible, ThePointerFindsTheTopmostOfOverlappingControls) {

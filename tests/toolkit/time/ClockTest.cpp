@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace wdx {
 namespace {
@@ -42,15 +44,27 @@ double apart(double a, double b) {
     return std::min(gap, 86400.0 - gap);
 }
 
+double qtSecondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+// To the millisecond, between two readings of Qt's, for a while of readings
+// that mostly fall in a second already read.
 TEST(SystemClock, ReadsTheLocalTimeOfDayInEveryZone) {
+    constexpr double kMillisecond = 0.001;
     for (const char* zone : {"UTC0", "IST-5:30", "NZST-12NZDT,M9.5.0,M4.1.0/3", "PST8PDT,M3.2.0,M11.1.0"}) {
         SCOPED_TRACE(zone);
         const TimeZone local(zone);
-        const double read = SystemClock().secondsSinceMidnight();
-        const double qt = QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-        EXPECT_GE(read, 0.0);
-        EXPECT_LT(read, 86400.0);
-        EXPECT_LT(apart(read, qt), 1.0);
+        const SystemClock clock;
+        for (int reading = 0; reading < 20; ++reading) {
+            const double before = qtSecondsSinceMidnight();
+            const double read = clock.secondsSinceMidnight();
+            const double after = qtSecondsSinceMidnight();
+            EXPECT_GE(read, 0.0);
+            EXPECT_LT(read, 86400.0);
+            const double between = apart(before, after) + kMillisecond / 2;
+            EXPECT_LE(apart(read, before), between) << read << " read between " << before << " and " << after;
+            EXPECT_LE(apart(read, after), between) << read << " read between " << before << " and " << after;
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
     }
 }
 

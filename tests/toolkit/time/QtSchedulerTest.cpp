@@ -52,6 +52,28 @@ TEST(QtScheduler, TellsHowLongToTheNextTickAsTheTimerBeats) {
     EXPECT_EQ(timer.msToTick(), std::nullopt);
 }
 
+// A timer started between two ticks of a running timer of its period waits a
+// whole period for its first tick, as the race's first step waits 200 ms after
+// "2. Begin Race" while the animation beats on: it does not join the beat.
+TEST(QtScheduler, ATimerStartedBetweenTheTicksOfAnotherOfItsPeriodWaitsAWholePeriod) {
+    constexpr int kPeriodMs = 100;
+    QtScheduler scheduler;
+    Timer running(scheduler, "running", kPeriodMs, false);
+    Timer started(scheduler, "started", kPeriodMs, false);
+    int ticks = 0;
+    running.onTick = [&] { ++ticks; };
+    running.setEnabled(true);
+    runUntilTicks(ticks, 1);
+    ASSERT_EQ(ticks, 1);
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    while (sinceTick.elapsed() < kPeriodMs / 2)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    started.setEnabled(true);
+    ASSERT_TRUE(started.msToTick());
+    EXPECT_GT(*started.msToTick(), kPeriodMs * 3 / 4) << "half a period since the running timer ticked";
+}
+
 // The race's four steps start together and share one Qt timer: they tick in
 // the order they were started, a timer that an earlier tick of the beat stops
 // does not tick after it, and one stopped and started again waits a period.

@@ -1,4 +1,7 @@
 #include "toolkit/window/Form.h"
+#include "support/Keys.h"
+#include "support/PaintedScreen.h"
+#include "support/ReadingWindow.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/Picture.h"
 #include "toolkit/drawing/Artwork.h"
@@ -167,6 +170,57 @@ TEST_F(Form, AWindowThatGoesLetsGoOfThePicturesDrawnAtItsRatio) {
     zoomed.reset();
     counted.pixmap(1.25);
     EXPECT_EQ(drawings, drawn + 1) << "the picture at 125 % was freed with its window, and is drawn afresh";
+}
+
+// A change inside an opaque picture, as a text that changes over it, repaints
+// the picture there, though the picture's opaque pixels cover all that changed.
+TEST_F(Form, AChangeWhollyInsideAnOpaquePicturePaintsThePictureThere) {
+    // clang-format off
+    constexpr std::array<ControlSpec, 3> layout{{
+        {.depth = 1, .name = "tag",    .kind = Kind::Label,   .left = 300, .top = 300, .width = 300,  .height = 150, .text = "G"},
+        {.depth = 2, .name = "board",  .kind = Kind::Picture, .left = 150, .top = 150, .width = 900,  .height = 600, .flags = Stretched, .text = "square"},
+        {.depth = 3, .name = "ground", .kind = Kind::Shape,   .left = 0,   .top = 0,   .width = 1800, .height = 1800, .flags = Borderless, .colour = kGold},
+    }};
+    // clang-format on
+    wdx::Form shown(
+        {"T", 3000, 3000, kWindowColour, wdx::Form::Border::FixedSingle, wdx::Form::Placement::SystemDefault},
+        layout, {}, time, [this](std::string_view) { return &square; });
+    shown.show();
+    ASSERT_TRUE(test::paintedAsAWhole(shown));
+    shown.get<Label>("tag").setText(QStringLiteral("W"));
+    EXPECT_TRUE(test::paintedAsAWhole(shown));
+}
+
+// A blinking picture over a text is laid from the pixels its piece had at an
+// earlier blink, unless the focus ring meets the piece, which those pixels
+// may lack or hold where it no longer is.
+TEST_F(Form, APieceTheFocusRingMeetsIsPaintedAfresh) {
+    // clang-format off
+    constexpr std::array<ControlSpec, 3> layout{{
+        {.depth = 1, .name = "marker",  .kind = Kind::Picture, .left = 1500, .top = 900, .width = 300,  .height = 150, .text = "square"},
+        {.depth = 2, .name = "caption", .kind = Kind::Label,   .left = 1200, .top = 750, .width = 1200, .height = 600, .text = "9 to 1"},
+        {.depth = 3, .name = "press",   .kind = Kind::Picture, .left = 1815, .top = 900, .width = 300,  .height = 150, .text = "square"},
+    }};
+    constexpr std::array<AccessSpec, 1> reading{{{.control = "press", .role = Role::Button, .name = "Press"}}};
+    // clang-format on
+    wdx::Form shown(test::readingWindow("T", reading), layout, {}, time,
+                    [this](std::string_view) { return &square; });
+    shown.get<Picture>("press").onClick = [] {};
+    shown.show();
+    ASSERT_TRUE(test::paintedAsAWhole(shown));
+    Picture& marker = shown.get<Picture>("marker");
+    const auto blink = [&](const char* when) {
+        for (int blink = 0; blink < 4; ++blink) {
+            marker.setVisible(!marker.visible());
+            EXPECT_TRUE(test::paintedAsAWhole(shown)) << "blink " << blink << " " << when;
+        }
+    };
+    blink("before the ring shows");
+    test::pressKey(shown, Qt::Key_Tab);
+    ASSERT_EQ(test::focusedName(shown), QStringLiteral("Press"));
+    blink("with the ring beside the marker");
+    shown.access()->focus().hideRing();
+    blink("after the ring went");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace wdx {
@@ -21,11 +22,13 @@ constexpr std::array<ControlSpec, 2> kLayout{{
     {.depth = 1, .name = "runner", .kind = Kind::Shape, .left = 0,    .top = 0, .width = 600, .height = 600, .colour = kGold},
     {.depth = 2, .name = "flag",   .kind = Kind::Shape, .left = 1500, .top = 0, .width = 600, .height = 600, .colour = kBlack},
 }};
-// Two beats of 200 ms, as the animation and the race steps are, and a 1 ms watch.
-constexpr std::array<TimerSpec, 3> kTimers{{
+// Two beats of 200 ms, as the animation and the race steps are, a 1 ms watch,
+// and a third beat of 200 ms that changes nothing.
+constexpr std::array<TimerSpec, 4> kTimers{{
     {"frames", 200, true},
     {"steps", 200, false},
     {"watch", 1, false},
+    {"third", 200, false},
 }};
 // clang-format on
 
@@ -114,31 +117,52 @@ TEST(RepaintHold, BeatsWithinAFrameOfEachOtherArePaintedOnce) {
     }
 }
 
-// The frame at 800 waits for the step due at 812, whatever comes of it.
+// The frame at 800 waits for the step due at 812, whatever comes of it, and
+// never longer than a frame from when it was held.
 TEST(RepaintHold, AHeldChangeIsPaintedWhenWhatItWaitsForCannotBring) {
-    {
-        SCOPED_TRACE("the step changes nothing");
-        BeatingWindow window(12, false);
-        window.playTo(1000);
-        EXPECT_EQ(window.log.at, (std::vector<std::int64_t>{612, 812}));
-    }
-    {
-        SCOPED_TRACE("the steps stop before the step comes");
-        BeatingWindow window(12);
-        window.playTo(805);
-        window.form.timer("steps").setEnabled(false);
-        window.playTo(1000);
+    struct Case {
+        const char* what;
+        bool stepsChangeSomething;
+        std::int64_t at; // when the change to the timers is made, from 600
+        std::function<void(Form&)> change;
+        std::vector<std::int64_t> paints;
+    };
+    const std::vector<Case> cases{
+        {"the step changes nothing", false, 600, [](Form&) {}, {612, 812}},
         // Painted as soon as the window paints again after the stop.
-        EXPECT_EQ(window.log.at, (std::vector<std::int64_t>{612, 806, 1000}));
-    }
-    {
-        SCOPED_TRACE("a timer faster than a frame is not waited for");
-        BeatingWindow window(12);
-        window.form.timer("steps").setEnabled(false);
-        window.form.timer("watch").setEnabled(true);
-        window.playTo(1000);
+        {"the steps stop before the step comes",
+         true,
+         805,
+         [](Form& form) { form.timer("steps").setEnabled(false); },
+         {612, 806, 1000}},
+        {"the steps stop in the millisecond of the frame",
+         true,
+         800,
+         [](Form& form) { form.timer("steps").setEnabled(false); },
+         {612, 801, 1000}},
         // The frame of 600, held for the step, goes as the steps stop.
-        EXPECT_EQ(window.log.at, (std::vector<std::int64_t>{601, 800, 1000}));
+        {"a timer faster than a frame is not waited for",
+         true,
+         600,
+         [](Form& form) {
+             form.timer("steps").setEnabled(false);
+             form.timer("watch").setEnabled(true);
+         },
+         {601, 800, 1000}},
+        // Its ticks at 820 come more than a frame after the frame of 800.
+        {"a third timer beats after the step",
+         true,
+         620,
+         [](Form& form) { form.timer("third").setEnabled(true); },
+         {612, 812}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BeatingWindow window(12, c.stepsChangeSomething);
+        window.playTo(c.at);
+        c.change(window.form);
+        window.playTo(1000);
+        EXPECT_EQ(window.log.at, c.paints);
     }
 }
 
