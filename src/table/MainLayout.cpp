@@ -204,7 +204,7 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
     {.control = "bet2",     .role = Role::Text,   .name = "Player 2 stake", .value = "$%1"},
 
     // The foot.
-    {.control = "racenum",  .role = Role::Text,   .name = "Race number", .readKey = Qt::Key_L, .readout = "Race {racenum} line-up: lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}"},
+    {.control = "racenum",  .role = Role::Text,   .name = "Race number", .readKey = Qt::Key_L, .readout = "Race {racenum}; lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}"},
     {.control = "Label23",  .role = Role::Button, .name = "WDX info..."},
     {.control = "Image10",  .role = Role::Button, .name = "EXIT, ends the game", .key = Qt::CTRL | Qt::Key_Q},
     {.control = "Label24",  .role = Role::Button, .name = "WDX help...", .key = Qt::Key_F1},

@@ -314,7 +314,7 @@ def main():
                         step = "the read keys and the zoom"
                         player.press("p", f"Player 1 purse ${purses[0]}, stake none, pick none; "
                                      f"Player 2 purse ${purses[1]}", "P reading the purses again")
-                        player.press("l", "Race 2 line-up: lane 1, ", "L reading the line-up again")
+                        player.press("l", "notification Race 2.", "L reading the race number, its line-up gone")
                         player.press("ctrl+plus", "Zoom 125 %", "a zoom step told")
                         player.press("ctrl+0", "Zoom 100 %", "the zoom back at 100 % told")
                         step = "the about window"

@@ -195,8 +195,8 @@ TEST_F(HeardState, TheReadKeysReadTheTableAgainAndPressNothing) {
     };
     EXPECT_EQ(read(Qt::Key_R), QStringLiteral("Nothing to read yet"));
     pressKey(form(), Qt::Key_1);
-    const QString lineUp = QStringLiteral("Race 1 line-up: lane 1, %1, %2 to 1")
-                               .arg(main().name(1).text(), main().odds(1).text());
+    const QString lineUp =
+        QStringLiteral("Race 1; lane 1, %1, %2 to 1").arg(main().name(1).text(), main().odds(1).text());
     EXPECT_TRUE(read(Qt::Key_L).startsWith(lineUp)) << read(Qt::Key_L).toStdString();
     click(main().chip(1, 10));
     EXPECT_EQ(read(Qt::Key_P), QStringLiteral("Player 1 purse $200, stake $10, pick none; "
