@@ -9,12 +9,13 @@ namespace wdx {
 
 // Done once the window is up, so that neither the first paint nor a race step
 // waits on a drawing: the marker alone takes milliseconds to draw, and it is
-// first shown in the middle of a race.
+// first shown in the middle of a race. On the drawing threads, where they run,
+// the window's own thread stays free for a player's first click meanwhile.
 void drawPicturesAhead(qreal devicePixelRatio) {
-    windowPicture(WindowPicture::WinnerMarker).pixmap(devicePixelRatio);
+    windowPicture(WindowPicture::WinnerMarker).drawAhead(devicePixelRatio);
     for (const StoredName& entry : kStoredNames)
         if (entry.group != PictureGroup::RunningFrame)
-            storedPicture(entry.name).pixmap(devicePixelRatio);
+            storedPicture(entry.name).drawAhead(devicePixelRatio);
 }
 
 // The winner's type is the largest of the table: Qt reads its face and renders

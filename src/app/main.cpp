@@ -1,4 +1,5 @@
 #include "app/AccessibilityBus.h"
+#include "app/AfterFirstPaint.h"
 #include "app/AppId.h"
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
@@ -6,13 +7,13 @@
 #include "app/Game.h"
 #include "app/QuitOnSignal.h"
 #include "pictures/Icon.h"
+#include "toolkit/drawing/DrawingThreads.h"
 #include "toolkit/time/Clock.h"
 #include "toolkit/time/QtScheduler.h"
 #include "toolkit/time/Random.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -37,6 +38,9 @@ int main(int argc, char* argv[]) {
     wdx::quitOnTerminationSignals();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(wdx::kAppId));
 
+    // The drawing threads end before the application object, whose fonts they
+    // draw with.
+    const wdx::DrawingThreads drawingThreads;
     wdx::QtScheduler scheduler;
     wdx::SystemClock clock;
     wdx::Random random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
@@ -44,11 +48,14 @@ int main(int argc, char* argv[]) {
     wdx::Game game(services);
     // The window maps with one small icon, drawn in a moment. The full set of
     // eight sizes, and the pictures of play ahead of their time, must not hold
-    // up its first appearance, so both wait until well after it has been mapped.
+    // up its first frame, so they wait until the first paint is done.
     QApplication::setWindowIcon(wdx::startUpIcon());
     game.start();
-    constexpr int kAfterStartUpMs = 100;
-    QTimer::singleShot(kAfterStartUpMs, [&game] {
+    // The window is mapped by now; its first paint comes once the desktop
+    // answers, and finds the pictures it shows drawn meanwhile on the drawing
+    // threads.
+    game.main().window().drawShownPicturesAhead();
+    wdx::afterFirstPaint(game.main().window(), [&game] {
         QApplication::setWindowIcon(wdx::appIcon());
         wdx::drawPicturesAhead(game.main().window().devicePixelRatioF());
         wdx::drawTextsAhead(game.main(), game.main().window().devicePixelRatioF());

@@ -63,6 +63,9 @@ public:
     // that what lies wholly under it need not be painted; none unless a
     // control knows better.
     virtual QRectF opaqueArea(const QPainter& /*painter*/) const { return {}; }
+    // Begins drawing the pictures the control's paint will ask of a painter
+    // like this one, so that the paint finds them drawn; most show none.
+    virtual void drawPicturesAhead(const QPainter& /*painter*/) const {}
     // Whether the paint lays out text, which costs far more than pixels do.
     virtual bool drawsText() const { return false; }
     // Counts the changes of the control's looks and place, not of whether it

@@ -30,17 +30,30 @@ qreal Picture::frameWidth(const QPainter& painter) const {
     return m_frame == Frame::Border ? snapWidth(painter, 1) : 0;
 }
 
+QRectF Picture::innerBox(const QPainter& painter, const QRectF& outer) const {
+    const qreal frame = frameWidth(painter);
+    return outer.adjusted(frame, frame, -frame, -frame);
+}
+
 // A stretched picture is drawn afresh at the size of its box rather than scaled
 // from its natural pixels, so a shrunk rat stays a crisp drawing. At natural
 // size the drawing is laid on the device pixels one to one, even where the
 // ratio makes its logical size fall between them.
+QSize Picture::drawnSize(const QRectF& inner) const {
+    return m_fit == Fit::Stretched ? inner.size().toSize() : m_picture->size();
+}
+
 Picture::Placed Picture::place(const QPainter& painter, const QRectF& outer) const {
-    const qreal frame = frameWidth(painter);
-    const QRectF inner = outer.adjusted(frame, frame, -frame, -frame);
-    const bool stretched = m_fit == Fit::Stretched;
-    const QPixmap& pixmap =
-        m_picture->pixmap(drawingRatio(painter), stretched ? inner.size().toSize() : m_picture->size());
-    return {&pixmap, stretched ? inner : QRectF(inner.topLeft(), pixmap.deviceIndependentSize())};
+    const QRectF inner = innerBox(painter, outer);
+    const QPixmap& pixmap = m_picture->pixmap(drawingRatio(painter), drawnSize(inner));
+    return {&pixmap,
+            m_fit == Fit::Stretched ? inner : QRectF(inner.topLeft(), pixmap.deviceIndependentSize())};
+}
+
+void Picture::drawPicturesAhead(const QPainter& painter) const {
+    if (m_picture)
+        m_picture->drawAhead(drawingRatio(painter),
+                             drawnSize(innerBox(painter, snapToDevicePixels(painter, box()))));
 }
 
 // A picture at natural size comes to whole device pixels of its own, which may

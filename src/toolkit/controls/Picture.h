@@ -26,6 +26,7 @@ public:
     bool takesClicks() const override { return true; }
     void paint(QPainter& painter, const QRectF& area) const override;
     QRectF opaqueArea(const QPainter& painter) const override;
+    void drawPicturesAhead(const QPainter& painter) const override;
 
 private:
     // Where the picture goes for a painter, drawn at its ratio.
@@ -34,6 +35,10 @@ private:
         QRectF target;
     };
     Placed place(const QPainter& painter, const QRectF& outer) const;
+    // The box the picture fills inside the control's outer box, and the size
+    // in logical pixels it is drawn at there.
+    QRectF innerBox(const QPainter& painter, const QRectF& outer) const;
+    QSize drawnSize(const QRectF& inner) const;
     qreal frameWidth(const QPainter& painter) const;
 
     const Artwork* m_picture = nullptr;

@@ -1,5 +1,7 @@
 #include "toolkit/drawing/Artwork.h"
 
+#include "toolkit/drawing/DrawingThreads.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -17,34 +19,11 @@ std::set<const Artwork*>& livingArtworks() {
     return *living;
 }
 
-} // namespace
-
-Artwork::Artwork(QSize size, Drawing drawing) : m_size(size), m_drawing(std::move(drawing)) {
-    livingArtworks().insert(this);
-}
-
-Artwork::~Artwork() { livingArtworks().erase(this); }
-
-std::size_t Artwork::keepOnlyRatios(std::span<const qreal> ratios) {
-    std::size_t freed = 0;
-    for (const Artwork* artwork : livingArtworks())
-        freed += std::erase_if(artwork->m_rendered, [ratios](const auto& entry) {
-            return std::find(ratios.begin(), ratios.end(), std::get<0>(entry.first)) == ratios.end();
-        });
-    return freed;
-}
-
-std::size_t Artwork::renderedCount() {
-    std::size_t count = 0;
-    for (const Artwork* artwork : livingArtworks())
-        count += artwork->m_rendered.size();
-    return count;
-}
-
 // At a fractional ratio the picture's logical size rarely comes to whole device
 // pixels. The image is rounded to whole pixels and the drawing stretched to fill
-// it exactly, so no row or column is left half drawn.
-QImage Artwork::image(qreal devicePixelRatio, QSize size) const {
+// it exactly, so no row or column is left half drawn. It reads nothing but what
+// it is given, so a drawing thread can run it.
+QImage drawImage(const Artwork::Drawing& drawing, QSize natural, qreal devicePixelRatio, QSize size) {
     const QSize pixels(std::max(1, static_cast<int>(std::lround(size.width() * devicePixelRatio))),
                        std::max(1, static_cast<int>(std::lround(size.height() * devicePixelRatio))));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -54,9 +33,9 @@ QImage Artwork::image(qreal devicePixelRatio, QSize size) const {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.scale(static_cast<qreal>(pixels.width()) / m_size.width(),
-                      static_cast<qreal>(pixels.height()) / m_size.height());
-        m_drawing(painter);
+        painter.scale(static_cast<qreal>(pixels.width()) / natural.width(),
+                      static_cast<qreal>(pixels.height()) / natural.height());
+        drawing(painter);
     }
     image.setDevicePixelRatio(devicePixelRatio);
     // The image keeps the paint engine that drew on it, with its stroke and fill
@@ -65,12 +44,64 @@ QImage Artwork::image(qreal devicePixelRatio, QSize size) const {
     return image.copy();
 }
 
+} // namespace
+
+Artwork::Artwork(QSize size, Drawing drawing) : m_size(size), m_drawing(std::move(drawing)) {
+    livingArtworks().insert(this);
+}
+
+Artwork::~Artwork() { livingArtworks().erase(this); }
+
+std::size_t Artwork::keepOnlyRatios(std::span<const qreal> ratios) {
+    const auto unclaimed = [ratios](const auto& entry) {
+        return std::find(ratios.begin(), ratios.end(), std::get<0>(entry.first)) == ratios.end();
+    };
+    std::size_t freed = 0;
+    for (const Artwork* artwork : livingArtworks()) {
+        freed += std::erase_if(artwork->m_rendered, unclaimed);
+        freed += std::erase_if(artwork->m_drawingAhead, unclaimed);
+    }
+    return freed;
+}
+
+std::size_t Artwork::renderedCount() {
+    std::size_t count = 0;
+    for (const Artwork* artwork : livingArtworks())
+        count += artwork->m_rendered.size() + artwork->m_drawingAhead.size();
+    return count;
+}
+
+QImage Artwork::image(qreal devicePixelRatio, QSize size) const {
+    return drawImage(m_drawing, m_size, devicePixelRatio, size);
+}
+
+// The drawing thread gets its own copy of the drawing, so that it needs nothing
+// of this picture while it draws.
+void Artwork::drawAhead(qreal devicePixelRatio, QSize size) const {
+    const Key key(devicePixelRatio, size.width(), size.height());
+    if (m_rendered.contains(key) || m_drawingAhead.contains(key))
+        return;
+    if (!DrawingThreads::running()) {
+        pixmap(devicePixelRatio, size);
+        return;
+    }
+    m_drawingAhead.emplace(
+        key, ImageDrawing::begin([drawing = m_drawing, natural = m_size, devicePixelRatio, size] {
+            return drawImage(drawing, natural, devicePixelRatio, size);
+        }));
+}
+
 const QPixmap& Artwork::pixmap(qreal devicePixelRatio, QSize size) const {
-    const auto key = std::make_tuple(devicePixelRatio, size.width(), size.height());
+    const Key key(devicePixelRatio, size.width(), size.height());
     auto found = m_rendered.find(key);
-    if (found == m_rendered.end())
-        found = m_rendered.emplace(key, QPixmap::fromImage(image(devicePixelRatio, size))).first;
-    return found->second;
+    if (found != m_rendered.end())
+        return found->second;
+    if (auto ahead = m_drawingAhead.find(key); ahead != m_drawingAhead.end()) {
+        found = m_rendered.emplace(key, QPixmap::fromImage(ahead->second->take())).first;
+        m_drawingAhead.erase(ahead);
+        return found->second;
+    }
+    return m_rendered.emplace(key, QPixmap::fromImage(image(devicePixelRatio, size))).first->second;
 }
 
 } // namespace wdx

@@ -7,12 +7,15 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <tuple>
 
 class QPainter;
 
 namespace wdx {
+
+class ImageDrawing;
 
 // One picture of the game: a fixed size in logical pixels and the drawing that
 // makes it. It is drawn afresh for each device pixel ratio and each size it is
@@ -37,12 +40,19 @@ public:
     const QPixmap& pixmap(qreal devicePixelRatio) const { return pixmap(devicePixelRatio, m_size); }
     const QPixmap& pixmap(qreal devicePixelRatio, QSize size) const;
 
+    // Draws the picture for a device pixel ratio and size before it is asked
+    // for: on a drawing thread while DrawingThreads run, here and now
+    // otherwise. Asking for the pixmap then takes that drawing, or waits for it.
+    void drawAhead(qreal devicePixelRatio) const { drawAhead(devicePixelRatio, m_size); }
+    void drawAhead(qreal devicePixelRatio, QSize size) const;
+
     // The picture as an image at the given ratio and size, for tests and the icon.
     QImage image(qreal devicePixelRatio = 1.0) const { return image(devicePixelRatio, m_size); }
     QImage image(qreal devicePixelRatio, QSize size) const;
 
     // How many rendered pixmaps every picture of the program holds between them,
-    // so a long game can show that the cache stops growing.
+    // those still being drawn ahead included, so a long game can show that the
+    // cache stops growing.
     static std::size_t renderedCount();
 
     // Frees every picture's drawings at ratios other than these, the ratios
@@ -50,9 +60,13 @@ public:
     static std::size_t keepOnlyRatios(std::span<const qreal> ratios);
 
 private:
+    using Key = std::tuple<qreal, int, int>;
+
     QSize m_size;
     Drawing m_drawing;
-    mutable std::map<std::tuple<qreal, int, int>, QPixmap> m_rendered;
+    mutable std::map<Key, QPixmap> m_rendered;
+    // The drawings begun on drawing threads and not yet asked for.
+    mutable std::map<Key, std::shared_ptr<ImageDrawing>> m_drawingAhead;
 };
 
 } // namespace wdx

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QString>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -15,10 +16,10 @@ const QString kArialStandIn = QStringLiteral("Liberation Sans");
 const QString kSansSerifFamily = QStringLiteral("MS Sans Serif");
 const char* const kSansSerifFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 
-void warnOnce(bool& warned, const char* message) {
-    if (warned)
+// Pictures are drawn on drawing threads too, so two may find a font missing at once.
+void warnOnce(std::atomic<bool>& warned, const char* message) {
+    if (warned.exchange(true))
         return;
-    warned = true;
     std::fprintf(stderr, "whiskerdash: %s\n", message);
 }
 
@@ -65,7 +66,7 @@ QFont arialFont(double points) {
     }
     font.setPixelSize(pixelSizeFor(points));
     if (!arialStandInAvailable()) {
-        static bool warned = false;
+        static std::atomic<bool> warned = false;
         warnOnce(warned, fallbackMessage(font).c_str());
     }
     return font;
@@ -83,7 +84,7 @@ QFont fontFor(const FontSpec& spec, qreal devicePixelRatio) {
         font.setPixelSize(strike);
     } else {
         if (strike != 0) {
-            static bool warned = false;
+            static std::atomic<bool> warned = false;
             warnOnce(warned, "the MS Sans Serif font is missing; using Liberation Sans in its place");
         }
         font = arialFont(spec.points);

@@ -82,6 +82,11 @@ public:
     // shown or minimised.
     void showWindow();
 
+    // Begins drawing every picture the window's next paint shows, at the
+    // window's ratio, on the drawing threads (toolkit/drawing/DrawingThreads.h),
+    // so that the paint takes them drawn instead of drawing each in turn.
+    void drawShownPicturesAhead() const;
+
     // Draws the whole client area into an image, as the screen would show it
     // at the window's zoom.
     QImage render(qreal devicePixelRatio = 1.0) const;

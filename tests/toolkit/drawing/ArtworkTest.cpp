@@ -1,8 +1,13 @@
 #include "toolkit/drawing/Artwork.h"
+#include "toolkit/drawing/DrawingThreads.h"
 
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
 
 namespace wdx {
 namespace {
@@ -57,6 +62,70 @@ TEST(Artwork, HandsOutACopyOfTheImageItDrewOn) {
     EXPECT_NE(image.cacheKey() >> 32, drawnOn >> 32) << "the image handed out shares the drawn pixels";
     EXPECT_EQ(image.pixelColor(11, 11), QColor(Qt::white));
     EXPECT_NE(recorded.pixmap(1.5).toImage().cacheKey() >> 32, drawnOn >> 32) << "the cached pixmap does";
+}
+
+// A card whose drawing counts how often it ran, wherever it ran.
+struct CountedCard {
+    std::atomic<int> drawings = 0;
+    const Artwork card{QSize(30, 20), [this](QPainter& p) {
+                           ++drawings;
+                           p.fillRect(0, 0, 30, 20, Qt::white);
+                           p.setPen(Qt::black);
+                           p.drawEllipse(QRectF(3.5, 2.5, 21, 13));
+                       }};
+};
+
+TEST(Artwork, DrawsOnADrawingThreadTheVeryPixelsItWouldDrawHere) {
+    CountedCard counted;
+    {
+        const DrawingThreads threads;
+        counted.card.drawAhead(1.5);
+        counted.card.drawAhead(1.5);
+        const QImage ahead =
+            counted.card.pixmap(1.5).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(counted.drawings, 1) << "drawn once, however often it is asked for ahead";
+        EXPECT_EQ(ahead, counted.card.image(1.5));
+        EXPECT_EQ(ahead.devicePixelRatio(), 1.5);
+    }
+    counted.card.pixmap(1.5);
+    EXPECT_EQ(counted.drawings, 2) << "the pixmap taken from the drawing thread is kept";
+}
+
+TEST(Artwork, DrawsAtOnceWithoutDrawingThreads) {
+    CountedCard counted;
+    counted.card.drawAhead(2.0, QSize(15, 10));
+    EXPECT_EQ(counted.drawings, 1);
+    EXPECT_EQ(counted.card.pixmap(2.0, QSize(15, 10)).size(), QSize(30, 20));
+    EXPECT_EQ(counted.drawings, 1);
+}
+
+TEST(Artwork, ADrawingAheadAtARatioNoWindowClaimsIsLetGo) {
+    CountedCard counted;
+    const DrawingThreads threads;
+    const std::array claimed{1.0};
+    Artwork::keepOnlyRatios(claimed);
+    const std::size_t before = Artwork::renderedCount();
+    counted.card.drawAhead(3.0);
+    EXPECT_EQ(Artwork::renderedCount(), before + 1);
+    EXPECT_EQ(Artwork::keepOnlyRatios(claimed), 1U);
+    EXPECT_EQ(Artwork::renderedCount(), before);
+}
+
+// The drawing thread draws from its own copy of the drawing, so a picture may
+// go while it is being drawn ahead, and the drawing still ends well.
+TEST(Artwork, APictureMayGoWhileItIsDrawnAhead) {
+    const auto drawings = std::make_shared<std::atomic<int>>(0);
+    {
+        const DrawingThreads threads;
+        for (int i = 0; i < 8; ++i) {
+            const Artwork passing(QSize(200, 200), [drawings](QPainter& p) {
+                p.fillRect(0, 0, 200, 200, Qt::blue);
+                ++*drawings;
+            });
+            passing.drawAhead(2.0);
+        }
+    }
+    EXPECT_EQ(*drawings, 8);
 }
 
 } // namespace

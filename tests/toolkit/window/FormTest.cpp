@@ -5,6 +5,7 @@
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/Picture.h"
 #include "toolkit/drawing/Artwork.h"
+#include "toolkit/drawing/DrawingThreads.h"
 #include "toolkit/time/VirtualTime.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <span>
 
@@ -170,6 +172,49 @@ TEST_F(Form, AWindowThatGoesLetsGoOfThePicturesDrawnAtItsRatio) {
     zoomed.reset();
     counted.pixmap(1.25);
     EXPECT_EQ(drawings, drawn + 1) << "the picture at 125 % was freed with its window, and is drawn afresh";
+}
+
+// A portrait stretched inside its frame and a picture at natural size, both off
+// the pixel grid at 125 %.
+// clang-format off
+constexpr std::array<ControlSpec, 3> kPortraits{{
+    {.depth = 1, .name = "portrait", .kind = Kind::Picture, .left = 1505, .top = 95,  .width = 735, .height = 330, .flags = Stretched | Border, .text = "card"},
+    {.depth = 2, .name = "plain",    .kind = Kind::Picture, .left = 95,   .top = 95,  .width = 300, .height = 150, .text = "card"},
+    {.depth = 3, .name = "hidden",   .kind = Kind::Picture, .left = 95,   .top = 900, .width = 600, .height = 600, .flags = Hidden | Stretched, .text = "card"},
+}};
+// clang-format on
+
+// Drawing ahead pays only if the paint asks for the very drawings begun: each
+// picture the paint shows is drawn once, the hidden one not at all, and the
+// paint looks as it does without drawing ahead.
+TEST_F(Form, DrawsAheadTheVeryPicturesItsPaintShows) {
+    std::atomic<int> drawings = 0;
+    const auto drawing = [&](QPainter& p) {
+        ++drawings;
+        p.fillRect(0, 0, 20, 10, Qt::red);
+        p.fillRect(QRectF(3.5, 2.5, 9, 4), Qt::blue);
+    };
+    const Artwork aheadCard(QSize(20, 10), drawing);
+    const Artwork plainCard(QSize(20, 10), drawing);
+    const auto window = [&](const Artwork& card) {
+        auto drawn = std::make_unique<wdx::Form>(
+            wdx::Form::WindowSpec{"T", 3000, 3000, kWindowColour, wdx::Form::Border::FixedSingle,
+                                  wdx::Form::Placement::SystemDefault},
+            kPortraits, std::span<const TimerSpec>(), time, [&card](std::string_view) { return &card; });
+        drawn->setZoomStep(1);
+        return drawn;
+    };
+    const auto ahead = window(aheadCard);
+    const auto plain = window(plainCard);
+    ASSERT_EQ(ahead->pictureRatio(), 1.25);
+    QImage aheadPaint;
+    {
+        const DrawingThreads threads;
+        ahead->drawShownPicturesAhead();
+        aheadPaint = ahead->render();
+    }
+    EXPECT_EQ(drawings, 2) << "the stretched portrait and the natural picture, each drawn once";
+    EXPECT_EQ(aheadPaint, plain->render());
 }
 
 // A change inside an opaque picture, as a text that changes over it, repaints

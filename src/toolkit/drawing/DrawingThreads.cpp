@@ -1,0 +1,63 @@
+#include "toolkit/drawing/DrawingThreads.h"
+
+#include <QThreadPool>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+
+namespace wdx {
+namespace {
+
+// The pool of the drawing threads that live now, or none.
+QThreadPool* livePool = nullptr;
+// Every drawing thread keeps memory of its own, a few hundred kilobytes for its
+// fonts and the pages its drawings freed, so two share the pictures, and the
+// window's thread draws beside them whatever neither has begun.
+constexpr int kMostThreads = 2;
+// The drawings begun and not yet done.
+std::atomic<int> drawingsUnderWay = 0;
+
+// Each drawing thread draws from memory of its own, and keeps what its
+// drawings freed for later; once none has anything left to draw, the pages
+// they freed go back to the system, as a picture cache freed at a zoom does.
+void drawingDone() {
+    if (--drawingsUnderWay == 0)
+        malloc_trim(0);
+}
+
+} // namespace
+
+DrawingThreads::DrawingThreads() : m_pool(std::make_unique<QThreadPool>()) {
+    m_pool->setMaxThreadCount(std::min(m_pool->maxThreadCount(), kMostThreads));
+    livePool = m_pool.get();
+}
+
+DrawingThreads::~DrawingThreads() {
+    livePool = nullptr;
+    m_pool->waitForDone();
+}
+
+bool DrawingThreads::running() { return livePool != nullptr; }
+
+std::shared_ptr<ImageDrawing> ImageDrawing::begin(std::function<QImage()> draw) {
+    auto drawing = std::make_shared<ImageDrawing>(std::move(draw));
+    ++drawingsUnderWay;
+    livePool->start([drawing] {
+        drawing->draw();
+        drawingDone();
+    });
+    return drawing;
+}
+
+void ImageDrawing::draw() {
+    std::call_once(m_drawn, [this] { m_image = m_draw(); });
+}
+
+QImage ImageDrawing::take() {
+    draw();
+    return std::move(m_image);
+}
+
+} // namespace wdx
