@@ -1,5 +1,6 @@
 #pragma once
 
+#include "race/RaceCommentary.h"
 #include "table/MainWindow.h"
 #include "toolkit/time/Services.h"
 #include "windows/SideWindows.h"
@@ -13,6 +14,7 @@ public:
 
     MainWindow& main() { return m_main; }
     SideWindows& sideWindows() { return m_sideWindows; }
+    RaceCommentary& commentary() { return m_commentary; }
 
     // Runs the table's load step and shows it, centred on the screen.
     void start();
@@ -20,6 +22,7 @@ public:
 private:
     MainWindow m_main;
     SideWindows m_sideWindows;
+    RaceCommentary m_commentary;
 };
 
 } // namespace wdx

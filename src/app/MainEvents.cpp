@@ -4,12 +4,14 @@
 #include "app/Game.h"
 #include "lineup/HiddenRedraw.h"
 #include "lineup/LineupDraw.h"
+#include "race/RaceCall.h"
 #include "race/RaceMovement.h"
 #include "race/WinnerCheck.h"
 #include "table/TableLoad.h"
 #include "toolkit/access/KeyboardAndReader.h"
 #include "wager/PicksAndStakes.h"
 #include "wager/RaceStart.h"
+#include "wager/RaceStartNews.h"
 #include "wager/Settlement.h"
 #include "wager/SettlementNews.h"
 
@@ -46,10 +48,18 @@ void settleClick(Game& game) {
     game.main().window().access()->announce(settlementNews(game.main(), bets));
 }
 
+// A stake without a pick is told beside the race off.
+void beginRaceClick(Game& game) {
+    const QString unpicked = stakesWithoutAPick(game.main());
+    main::Command2_Click(game.main());
+    if (!unpicked.isEmpty())
+        game.main().window().access()->announce(unpicked);
+}
+
 // Every event of the main window that the game handles, and its handler: the
 // one place to find who answers a click, a change or a tick.
 // clang-format off
-constexpr std::array<EventHandler, 36> kMainEvents{{
+constexpr std::array<EventHandler, 37> kMainEvents{{
     {"main",      Event::Load,   [](Game& g) { main::Form_Load(g.main()); }},
     {"main",      Event::Unload, [](Game& g) { main::Form_Unload(g.main()); }},
     {"Image10",   Event::Click,  [](Game& g) { main::Image10_Click(g.main()); }},
@@ -72,7 +82,7 @@ constexpr std::array<EventHandler, 36> kMainEvents{{
     {"p2r2",      Event::Click,  pickClick<2, 2>},
     {"p2r3",      Event::Click,  pickClick<2, 3>},
     {"p2r4",      Event::Click,  pickClick<2, 4>},
-    {"command2",  Event::Click,  [](Game& g) { main::Command2_Click(g.main()); }},
+    {"command2",  Event::Click,  beginRaceClick},
     {"command3",  Event::Click,  settleClick},
     {"race1",     Event::Tick,   [](Game& g) { main::race1_Timer(g.main()); }},
     {"race2",     Event::Tick,   [](Game& g) { main::race2_Timer(g.main()); }},
@@ -83,6 +93,7 @@ constexpr std::array<EventHandler, 36> kMainEvents{{
     {"winner",    Event::Change, [](Game& g) { main::winner_Change(g.main()); }},
     {"blink1",    Event::Tick,   [](Game& g) { main::blink1_Timer(g.main()); }},
     {"run2",      Event::Tick,   [](Game& g) { main::run2_Timer(g.main()); }},
+    {"racecall",  Event::Tick,   [](Game& g) { main::racecall_Timer(g.main(), g.commentary()); }},
     {"Label15",   Event::Click,  [](Game& g) { main::Label15_Click(g.main()); }},
     {"Label23",   Event::Click,  [](Game& g) { g.sideWindows().Label23_Click(); }},
     {"Label24",   Event::Click,  [](Game& g) { g.sideWindows().Label24_Click(); }},

@@ -1,3 +1,4 @@
+#include "app/AccessibilityBus.h"
 #include "app/AfterFirstPaint.h"
 #include "app/AppId.h"
 #include "app/CommandLine.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     wdx::installFatalErrorHandler();
+    wdx::joinAccessibilityBusWhenItComes();
     QApplication app(argc, argv);
     wdx::refuseLeftOverArguments(app);
     if (const int depth = wdx::screenDepth(); depth < wdx::kLeastScreenDepth) {

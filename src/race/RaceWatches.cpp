@@ -2,6 +2,7 @@
 
 #include "race/Finishing.h"
 #include "table/MainWindow.h"
+#include "toolkit/access/ReaderNews.h"
 
 namespace wdx {
 
@@ -18,6 +19,13 @@ void watchRunners(MainWindow& main) {
         main.wintimer1.watch(main.rat(lane), Watch::Place, passesWinningMark);
     }
     main.Timer1.watch(main.command3);
+
+    // The race call, too, looks only at the runners' places, and only while
+    // a screen reader listens: told to no one, a race wakes the machine no
+    // more than it did before it was told.
+    Timer& racecall = main.window().timer("racecall");
+    for (int lane = 1; lane <= kLanes; ++lane)
+        racecall.watch(main.rat(lane), Watch::Place, [](const Control&) { return ReaderNews::listening(); });
 }
 
 } // namespace wdx

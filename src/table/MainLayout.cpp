@@ -26,7 +26,7 @@ constexpr unsigned kDimButton = Disabled;        // a picture button before the 
 constexpr unsigned kChip = Border | Disabled;
 
 // clang-format off
-constexpr std::array<ControlSpec, 95> kMainLayout{{
+constexpr std::array<ControlSpec, 99> kMainLayout{{
     // The top band.
     {.depth = 81, .name = "Shape1",   .kind = Kind::Shape,   .left = -90,   .top = -60,  .width = 12000, .height = 1125, .colour = kYellow},
     {.depth = 79, .name = "command1", .kind = Kind::Picture, .left = 90,    .top = 60,   .width = 2370,  .height = 885,  .text = "command1"},
@@ -133,38 +133,45 @@ constexpr std::array<ControlSpec, 95> kMainLayout{{
     {.depth = 11, .name = "Image9",   .kind = Kind::Picture, .left = 8370,  .top = 6900, .width = 2115,  .height = 555,  .text = "productLogo"},
 
     // Controls that are never seen, or not until the about window reveals them.
+    // Each runner's standing in the race, which its name ends with for a listener.
+    {.depth = 5,  .name = "standing1", .kind = Kind::Label, .left = 0, .top = 0, .width = 15, .height = 15, .flags = Hidden, .font = kDefault},
+    {.depth = 5,  .name = "standing2", .kind = Kind::Label, .left = 0, .top = 0, .width = 15, .height = 15, .flags = Hidden, .font = kDefault},
+    {.depth = 5,  .name = "standing3", .kind = Kind::Label, .left = 0, .top = 0, .width = 15, .height = 15, .flags = Hidden, .font = kDefault},
+    {.depth = 5,  .name = "standing4", .kind = Kind::Label, .left = 0, .top = 0, .width = 15, .height = 15, .flags = Hidden, .font = kDefault},
     {.depth = 5,  .name = "inout",    .kind = Kind::Label,   .left = 7860,  .top = 7080, .width = 345,   .height = 285,  .flags = Centred | Hidden, .text = "out", .font = kDefault},
     {.depth = 2,  .name = "Label15",  .kind = Kind::Label,   .left = -30,   .top = 780,  .width = 165,   .height = 225,  .flags = Centred | Hidden | Disabled, .text = "G", .font = kDefault, .colour = kGrey},
 }};
 
 // What the keyboard and a screen reader reach, in the order a sighted player
 // reads the table: the top band, the track, player 1's panel, the line-up,
-// player 2's panel and the foot.
+// player 2's panel and the foot, where EXIT sits between the side windows'
+// captions, so that no key moves the focus from a button of play to it. Each
+// player's chips and pick buttons are a group of choices.
 constexpr std::array<AccessSpec, 49> kMainReading{{
     // The top band.
-    {.control = "command1", .role = Role::Button, .name = "1. Place Bets", .key = Qt::Key_1, .confirm = "Race {racenum} line-up: lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}"},
+    {.control = "command1", .role = Role::Button, .name = "1. Place Bets", .key = Qt::Key_1, .confirm = "Race {racenum} line-up: lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}", .readyWhenLit = true},
     {.control = "command2", .role = Role::Button, .name = "2. Begin Race", .key = Qt::Key_2, .confirm = "Race {racenum} is off"},
-    {.control = "command3", .role = Role::Button, .name = "3. Next Race", .key = Qt::Key_3, .focusWhenLit = true},
-    {.control = "winner",   .role = Role::Text,   .name = "Winner", .value = "lane %1", .about = "name%1", .announce = "Winner: lane %1, %2"},
+    {.control = "command3", .role = Role::Button, .name = "3. Next Race", .key = Qt::Key_3, .focusWhenLit = true, .readyWhenLit = true},
+    {.control = "winner",   .role = Role::Text,   .name = "Winner", .value = "lane %1", .about = "name%1", .announce = "Winner: lane %1, %2", .readKey = Qt::Key_R, .readout = "Lane 1 {standing1}; lane 2 {standing2}; lane 3 {standing3}; lane 4 {standing4}; winner {winner}"},
     {.control = "Label15",  .role = Role::Button, .name = "G"},
 
     // The track.
-    {.control = "rat1",     .role = Role::Graphic, .name = "Lane 1 runner", .about = "name1"},
-    {.control = "rat2",     .role = Role::Graphic, .name = "Lane 2 runner", .about = "name2"},
-    {.control = "rat3",     .role = Role::Graphic, .name = "Lane 3 runner", .about = "name3"},
-    {.control = "rat4",     .role = Role::Graphic, .name = "Lane 4 runner", .about = "name4"},
+    {.control = "rat1",     .role = Role::Graphic, .name = "Lane 1 runner", .about = "name1 standing1"},
+    {.control = "rat2",     .role = Role::Graphic, .name = "Lane 2 runner", .about = "name2 standing2"},
+    {.control = "rat3",     .role = Role::Graphic, .name = "Lane 3 runner", .about = "name3 standing3"},
+    {.control = "rat4",     .role = Role::Graphic, .name = "Lane 4 runner", .about = "name4 standing4"},
 
     // Player 1's panel.
-    {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1"},
-    {.control = "p1b1",     .role = Role::Button, .name = "Player 1: $1 chip", .confirm = "Player 1 stake {bet1}"},
-    {.control = "p1b5",     .role = Role::Button, .name = "Player 1: $5 chip", .confirm = "Player 1 stake {bet1}"},
-    {.control = "p1b10",    .role = Role::Button, .name = "Player 1: $10 chip", .confirm = "Player 1 stake {bet1}"},
-    {.control = "p1b50",    .role = Role::Button, .name = "Player 1: $50 chip", .confirm = "Player 1 stake {bet1}"},
-    {.control = "p1b100",   .role = Role::Button, .name = "Player 1: $100 chip", .confirm = "Player 1 stake {bet1}"},
-    {.control = "p1r1",     .role = Role::Button, .name = "Player 1: pick rat 1", .about = "name1 odds1", .confirm = "Player 1 pick: rat 1, {name1}"},
-    {.control = "p1r2",     .role = Role::Button, .name = "Player 1: pick rat 2", .about = "name2 odds2", .confirm = "Player 1 pick: rat 2, {name2}"},
-    {.control = "p1r3",     .role = Role::Button, .name = "Player 1: pick rat 3", .about = "name3 odds3", .confirm = "Player 1 pick: rat 3, {name3}"},
-    {.control = "p1r4",     .role = Role::Button, .name = "Player 1: pick rat 4", .about = "name4 odds4", .confirm = "Player 1 pick: rat 4, {name4}"},
+    {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1", .readKey = Qt::Key_P, .readout = "Player 1 purse {cash1}, stake {bet1}, pick {pick1}; Player 2 purse {cash2}, stake {bet2}, pick {pick2}"},
+    {.control = "p1b1",     .role = Role::Button, .name = "Player 1: $1 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "1", .refusal = "Player 1 has {cash1}", .group = 1},
+    {.control = "p1b5",     .role = Role::Button, .name = "Player 1: $5 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "5", .refusal = "Player 1 has {cash1}", .group = 1},
+    {.control = "p1b10",    .role = Role::Button, .name = "Player 1: $10 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "10", .refusal = "Player 1 has {cash1}", .group = 1},
+    {.control = "p1b50",    .role = Role::Button, .name = "Player 1: $50 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "50", .refusal = "Player 1 has {cash1}", .group = 1},
+    {.control = "p1b100",   .role = Role::Button, .name = "Player 1: $100 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "100", .refusal = "Player 1 has {cash1}", .group = 1},
+    {.control = "p1r1",     .role = Role::Button, .name = "Player 1: pick rat 1", .about = "name1 odds1", .confirm = "Player 1 pick: rat 1, {name1}", .chosenIn = "pick1", .chosenText = "1", .group = 2},
+    {.control = "p1r2",     .role = Role::Button, .name = "Player 1: pick rat 2", .about = "name2 odds2", .confirm = "Player 1 pick: rat 2, {name2}", .chosenIn = "pick1", .chosenText = "2", .group = 2},
+    {.control = "p1r3",     .role = Role::Button, .name = "Player 1: pick rat 3", .about = "name3 odds3", .confirm = "Player 1 pick: rat 3, {name3}", .chosenIn = "pick1", .chosenText = "3", .group = 2},
+    {.control = "p1r4",     .role = Role::Button, .name = "Player 1: pick rat 4", .about = "name4 odds4", .confirm = "Player 1 pick: rat 4, {name4}", .chosenIn = "pick1", .chosenText = "4", .group = 2},
     {.control = "pick1",    .role = Role::Text,   .name = "Player 1 pick"},
     {.control = "bet1",     .role = Role::Text,   .name = "Player 1 stake", .value = "$%1"},
 
@@ -184,28 +191,28 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
 
     // Player 2's panel.
     {.control = "cash2",    .role = Role::Text,   .name = "Player 2 purse", .value = "$%1"},
-    {.control = "p2b1",     .role = Role::Button, .name = "Player 2: $1 chip", .confirm = "Player 2 stake {bet2}"},
-    {.control = "p2b5",     .role = Role::Button, .name = "Player 2: $5 chip", .confirm = "Player 2 stake {bet2}"},
-    {.control = "p2b10",    .role = Role::Button, .name = "Player 2: $10 chip", .confirm = "Player 2 stake {bet2}"},
-    {.control = "p2b50",    .role = Role::Button, .name = "Player 2: $50 chip", .confirm = "Player 2 stake {bet2}"},
-    {.control = "p2b100",   .role = Role::Button, .name = "Player 2: $100 chip", .confirm = "Player 2 stake {bet2}"},
-    {.control = "p2r1",     .role = Role::Button, .name = "Player 2: pick rat 1", .about = "name1 odds1", .confirm = "Player 2 pick: rat 1, {name1}"},
-    {.control = "p2r2",     .role = Role::Button, .name = "Player 2: pick rat 2", .about = "name2 odds2", .confirm = "Player 2 pick: rat 2, {name2}"},
-    {.control = "p2r3",     .role = Role::Button, .name = "Player 2: pick rat 3", .about = "name3 odds3", .confirm = "Player 2 pick: rat 3, {name3}"},
-    {.control = "p2r4",     .role = Role::Button, .name = "Player 2: pick rat 4", .about = "name4 odds4", .confirm = "Player 2 pick: rat 4, {name4}"},
+    {.control = "p2b1",     .role = Role::Button, .name = "Player 2: $1 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "1", .refusal = "Player 2 has {cash2}", .group = 3},
+    {.control = "p2b5",     .role = Role::Button, .name = "Player 2: $5 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "5", .refusal = "Player 2 has {cash2}", .group = 3},
+    {.control = "p2b10",    .role = Role::Button, .name = "Player 2: $10 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "10", .refusal = "Player 2 has {cash2}", .group = 3},
+    {.control = "p2b50",    .role = Role::Button, .name = "Player 2: $50 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "50", .refusal = "Player 2 has {cash2}", .group = 3},
+    {.control = "p2b100",   .role = Role::Button, .name = "Player 2: $100 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "100", .refusal = "Player 2 has {cash2}", .group = 3},
+    {.control = "p2r1",     .role = Role::Button, .name = "Player 2: pick rat 1", .about = "name1 odds1", .confirm = "Player 2 pick: rat 1, {name1}", .chosenIn = "pick2", .chosenText = "1", .group = 4},
+    {.control = "p2r2",     .role = Role::Button, .name = "Player 2: pick rat 2", .about = "name2 odds2", .confirm = "Player 2 pick: rat 2, {name2}", .chosenIn = "pick2", .chosenText = "2", .group = 4},
+    {.control = "p2r3",     .role = Role::Button, .name = "Player 2: pick rat 3", .about = "name3 odds3", .confirm = "Player 2 pick: rat 3, {name3}", .chosenIn = "pick2", .chosenText = "3", .group = 4},
+    {.control = "p2r4",     .role = Role::Button, .name = "Player 2: pick rat 4", .about = "name4 odds4", .confirm = "Player 2 pick: rat 4, {name4}", .chosenIn = "pick2", .chosenText = "4", .group = 4},
     {.control = "pick2",    .role = Role::Text,   .name = "Player 2 pick"},
     {.control = "bet2",     .role = Role::Text,   .name = "Player 2 stake", .value = "$%1"},
 
     // The foot.
-    {.control = "racenum",  .role = Role::Text,   .name = "Race number"},
+    {.control = "racenum",  .role = Role::Text,   .name = "Race number", .readKey = Qt::Key_L, .readout = "Race {racenum}; lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}"},
     {.control = "Label23",  .role = Role::Button, .name = "WDX info..."},
+    {.control = "Image10",  .role = Role::Button, .name = "EXIT, ends the game", .key = Qt::CTRL | Qt::Key_Q, .desktopKey = QKeySequence::Quit},
     {.control = "Label24",  .role = Role::Button, .name = "WDX help...", .key = Qt::Key_F1, .desktopKey = QKeySequence::HelpContents},
-    {.control = "Image10",  .role = Role::Button, .name = "EXIT", .key = Qt::CTRL | Qt::Key_Q, .desktopKey = QKeySequence::Quit},
 }};
 
 // Created in this order, which is also the order of ticks that fall due together:
 // the race steps of one moment come before the watches that look at them.
-constexpr std::array<TimerSpec, 8> kMainTimers{{
+constexpr std::array<TimerSpec, 9> kMainTimers{{
     {"run2", 200, true},
     {"race1", 200, false},
     {"race2", 200, false},
@@ -214,6 +221,7 @@ constexpr std::array<TimerSpec, 8> kMainTimers{{
     {"Timer1", 1, false},
     {"wintimer1", 1, false},
     {"blink1", 200, false},
+    {"racecall", 1, true},
 }};
 // clang-format on
 

@@ -9,19 +9,26 @@ from xsession import SessionError
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
-def start_buses(session):
-    """Starts a session bus and the AT-SPI bus for `session`, and points its
-    environment and this process's at them."""
+def start_session_bus(session):
+    """Starts a session bus for `session` and points its environment and this
+    process's at it. The AT-SPI bus is not started: the first client that asks
+    for it, as a screen reader does, starts it through the session bus."""
     address = session.start_server(["dbus-daemon", "--session", "--nofork", "--print-address={fd}"],
                                    "the session bus")
     session.env["DBUS_SESSION_BUS_ADDRESS"] = address
+    for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+        os.environ[name] = session.env[name]
+
+
+def start_buses(session):
+    """Starts a session bus and the AT-SPI bus for `session`, and points its
+    environment and this process's at them."""
+    start_session_bus(session)
     # Qt exposes its tree only when the desktop asks for accessibility.
     session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     session.spawn(BUS_LAUNCHER, "--launch-immediately")
     session.wait_for(lambda: "AT_SPI_BUS" in session.run("xprop", "-root", "AT_SPI_BUS"), 30,
                      "the AT-SPI bus to announce itself")
-    for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
-        os.environ[name] = session.env[name]
 
 
 class Reader:

@@ -1,6 +1,8 @@
 """Where the game's controls stand, in twips of their window's client area, and
 how to tell from a screenshot what each of them shows."""
 
+import re
+
 from xsession import luma
 
 TWIPS_PER_PIXEL = 15
@@ -143,3 +145,10 @@ def marker_rows(window, shot):
 def shows_redraw_g(window, shot):
     return share(REDRAW_G.pixels(window, shot),
                  lambda p: max(p) - min(p) < 24 and 90 < p[0] < 170) > 0.03
+
+
+def group_of(name):
+    """A player's chips, or a player's picks, are one stop of the Tab ring:
+    the player and which, or None for a button of no group."""
+    found = re.match(r"Player (\d): (\$\d+ chip|pick rat)", name)
+    return (found.group(1), "chip" in found.group(2)) if found else None

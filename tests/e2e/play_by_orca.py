@@ -2,14 +2,15 @@
 """Plays one whole race of Whiskerdash and visits both side windows with the
 keyboard alone, with Debian's Orca screen reader running beside the game, and
 checks what Orca says at every step, read from the SPEECH OUTPUT lines of its
-debug log: the focus when the window opens, on a desktop bus that answers
-late so that the game's accessibility bridge comes up after its window, the
-line-up, a pick button with its
+debug log: the window and its focus for a game started before Orca and the
+desktop's accessibility bus, the line-up, a pick button with its
 rat and odds, a stake and a pick confirmed, a dim button's key refused, the
 race off, the winner, the focus on "3. Next Race" as it lights, the table's
 texts with their values, each player's result and purse, each side window's
 title, focus and texts, the focus spoken again after Escape, and keypad Enter
-pressing nothing. Orca's whole log is written to the given file."""
+pressing nothing; last, the window and its focus for a game started on a
+desktop bus that answers late, so that its accessibility bridge comes up after
+its window. Orca's whole log is written to the given file."""
 
 import argparse
 import re
@@ -18,7 +19,7 @@ import sys
 import tempfile
 
 import looks as L
-from atspi import Reader, start_buses
+from atspi import Reader, start_session_bus
 from late_bus import start_late_bus
 from orca_speech import Orca, missing_tools, private_home, start_speech
 from play_game import CheckFailed, centred, expect
@@ -29,21 +30,35 @@ SPEECH_SECONDS = 45
 RACE_SECONDS = 120
 # How late the desktop's bus answers the game.
 BUS_LATENESS_SECONDS = 0.5
+# How long a player leans on a key, long enough for the keyboard to repeat it.
+HOLD_SECONDS = 1.5
 
 
 class Player:
-    """Keys sent to a window of the game, and what Orca says after each."""
+    """Keys sent to a window of the game, and what Orca says after each; the
+    keys that play are counted, those of Orca's own reviews are not."""
 
     def __init__(self, session, orca, reader):
         self.session = session
         self.orca = orca
         self.reader = reader
         self.window = None
+        self.keys = 0
 
-    def key(self, *keys):
+    def key(self, *keys, review=False):
         """Sends keys and returns the mark after which Orca's answer comes."""
         mark = self.orca.mark()
+        if not review:
+            self.keys += len(keys)
         self.session.key(self.window, *keys)
+        return mark
+
+    def hold(self, key, seconds):
+        """Holds a key down for as long as a player does who leans on it, so
+        that the keyboard repeats it, and returns the mark before it."""
+        mark = self.orca.mark()
+        self.keys += 1
+        self.session.hold_key(self.window, key, seconds)
         return mark
 
     def hears(self, test, what, since, seconds=SPEECH_SECONDS):
@@ -51,88 +66,168 @@ class Player:
         print(f"e2e: Orca said {said!r}", flush=True)
         return said
 
-    def press(self, keys, test, what, seconds=SPEECH_SECONDS):
-        return self.hears(test, what, self.key(keys), seconds)
+    def press(self, keys, test, what, seconds=SPEECH_SECONDS, review=False):
+        return self.hears(test, what, self.key(keys, review=review), seconds)
+
+    def focus_after(self, mark):
+        """The name of the control Orca presents as the focus after `mark`:
+        a push button in one utterance, a radio button's name in the one
+        before its state and role."""
+        said = self.hears(BUTTON.search, "the next button", mark)
+        if " push button" in said:
+            return said[:said.rindex(" push button")]
+        spoken = self.orca.since(mark)
+        return spoken[spoken.index(said) - 1].rstrip(".")
 
     def tab_to(self, name, limit=40):
-        """Tabs until Orca speaks the button whose name begins with `name`."""
+        """Tabs until Orca speaks the button whose name begins with `name`,
+        or one of its group (a player's chips, a player's picks), and then
+        goes through the group with the right arrow."""
+        key = "Tab"
         for _ in range(limit):
-            said = self.press("Tab", lambda s: s.endswith(" push button."), "the next button")
+            said = self.focus_after(self.key(key))
             if said.startswith(name):
                 return said
+            key = "Right" if L.group_of(name) and L.group_of(said) == L.group_of(name) else "Tab"
         raise CheckFailed(f"Tab never reached {name!r}")
+
+    def choose(self, name, confirmed):
+        """Tabs to a chip or a pick button and presses it: Orca says it is
+        selected, and the press confirmed."""
+        self.tab_to(name)
+        mark = self.key("space")
+        self.hears(lambda s: s.strip() == "selected", f"{name} read as selected", mark)
+        self.hears(confirmed, f"{name} confirmed", mark)
 
     def flat_review_says_all(self, what):
         """Reads the whole window with flat review's say-all (the keypad's
         plus, twice) and returns every line Orca spoke."""
-        mark = self.key("KP_Add", "KP_Add")
+        mark = self.key("KP_Add", "KP_Add", review=True)
         self.hears(lambda s: True, what, mark)
         # Flat review speaks the window line by line at once; the key after it
         # is echoed only once every line before it was spoken.
-        self.press("x", lambda s: s.strip() == "x", "the echo of a key after the review")
+        self.press("x", lambda s: s.strip() == "x", "the echo of a key after the review", review=True)
         return self.orca.since(mark)
 
 
-def opening(player):
-    player.hears("1. Place Bets push button", "the focus on 1. Place Bets at the start", 0)
+# A line of the race that names the lane in front.
+LEADS = re.compile(r"notification Lane \d (leads|takes the lead|is nearly home|and lane \d are level)")
+
+# What Orca says last of a button that takes the focus.
+# A push button ends with its key, if it has one.
+BUTTON = re.compile(r"(push button( \S+)?\.|radio button)$")
 
 
-def line_up(player):
-    said = player.press("space", "line-up:", "the line-up after 1. Place Bets")
+def opening(player, since):
+    player.hears(f"{L.MAIN_TITLE} frame", "the game's window", since)
+    player.hears("1. Place Bets push button", "the focus on 1. Place Bets at the start", since)
+
+
+def line_up(player, race_number):
+    said = player.press("1", f"Race {race_number} line-up:", "the line-up after 1. Place Bets")
     lanes = re.findall(r"lane (\d), ([^,;]+), (\d+) to 1", said)
     expect([lane for lane, _, _ in lanes] == ["1", "2", "3", "4"],
            f"the line-up should name every lane's rat and odds, Orca said {said!r}")
     return {int(lane): (rat, int(odds)) for lane, rat, odds in lanes}
 
 
-def bets(player, lanes):
-    player.tab_to("2. Begin Race")
+def quick_bets(player, lanes):
+    """Both players stake the first chip on the first rat, each a Tab and a
+    Space: Tab enters a group of choices at its first."""
+    player.press("Tab", "2. Begin Race push button", "the focus on 2. Begin Race")
+    for number in (1, 2):
+        expect(player.focus_after(player.key("Tab")) == f"Player {number}: $1 chip", f"Tab to player {number}'s chips")
+        mark = player.key("space")
+        player.hears(lambda s: s.strip() == "selected", f"player {number}'s $1 chip read as selected", mark)
+        player.hears(f"Player {number} stake $1", f"player {number}'s stake confirmed", mark)
+        expect(player.focus_after(player.key("Tab")).startswith(f"Player {number}: pick rat 1, {lanes[1][0]}"),
+               f"Tab to player {number}'s picks")
+        player.press("space", f"Player {number} pick: rat 1, {lanes[1][0]}", f"player {number}'s pick confirmed")
+
+
+def careful_bets(player, lanes):
+    """Player 1 stakes $10 on rat 1 and Player 2 $50 on rat 2, with a look at
+    keypad Enter, the arrows and a refused chip on the way."""
     player.tab_to("Player 1: $10 chip")
-    mark = player.key("KP_Enter")
+    mark = player.key("KP_Enter", review=True)
     player.hears("Player 1: $10 chip", "keypad Enter's where am I", mark)
-    # Tab reaches the game after keypad Enter: once the focus it moves is
+    # A key reaches the game after keypad Enter: once the focus it moves is
     # spoken, a press by keypad Enter would have shown in the stake.
-    player.tab_to("Player 1: $50 chip")
+    expect(player.focus_after(player.key("Right")) == "Player 1: $50 chip", "the right arrow to the $50 chip")
     stake = player.reader.value(player.reader.find(player.frame, "Player 1 stake", "label"), "Player 1 stake")
     expect(stake == "", f"keypad Enter must press nothing, yet the stake reads {stake!r}")
-    player.press("shift+Tab", "Player 1: $10 chip", "Shift+Tab back to the $10 chip")
-    player.press("space", "Player 1 stake $10", "the stake confirmed")
+    expect(player.focus_after(player.key("Left")) == "Player 1: $10 chip", "the left arrow back to the $10 chip")
+    mark = player.key("space")
+    player.hears(lambda s: s.strip() == "selected", "the $10 chip read as selected", mark)
+    player.hears("Player 1 stake $10", "the stake confirmed", mark)
+    player.press("space", "Player 1: $10 chip is chosen already", "the chosen chip refused with its reason")
     rat, odds = lanes[1]
     said = player.tab_to("Player 1: pick rat 1")
-    expect(said == f"Player 1: pick rat 1, {rat}, {odds} to 1 push button.",
+    expect(said == f"Player 1: pick rat 1, {rat}, {odds} to 1",
            f"the pick button should say whom it picks at what odds, Orca said {said!r}")
     player.press("space", f"Player 1 pick: rat 1, {rat}", "the pick confirmed")
+    player.choose("Player 2: $50 chip", "Player 2 stake $50")
+    player.choose("Player 2: pick rat 2", f"Player 2 pick: rat 2, {lanes[2][0]}")
 
 
-def race(player, lanes):
-    player.press("3", "3. Next Race is not available yet", "a dim button's key refused")
-    player.press("2", re.compile(r"Race \d+ is off").search, "the race off")
-    mark = player.orca.mark()
+def race(player, lanes, race_number, look_away):
+    """Starts the race by holding "2" and hears it told, the winner and the
+    order at the line; with `look_away`, first hears "3" refused and moves
+    the focus off the big buttons, so that "3. Next Race" is said to be
+    ready with the focus elsewhere."""
+    if look_away:
+        player.press("3", "3. Next Race is not available yet", "a dim button's key refused")
+    mark = player.hold("2", HOLD_SECONDS)
+    player.hears(f"Race {race_number} is off", "the race off", mark)
+    if look_away:
+        # The echo of a key after the hold comes once every repeat of "2" has
+        # been taken: none of them may have been refused.
+        player.press("Tab", "WDX info... push button", "the focus on WDX info... during the race")
+        refused = [s for s in player.orca.since(mark) if "not available" in s]
+        expect(not refused, f"a held 2 should press once and say nothing more, Orca said {refused}")
     said = player.hears(re.compile(r"Winner: lane \d, ").search, "the winner", mark, RACE_SECONDS)
     winner = int(re.search(r"lane (\d)", said).group(1))
+    spoken = player.orca.since(mark)
+    told = [s for s in spoken[:spoken.index(said)] if LEADS.search(s)]
+    expect(len(told) >= 2, f"the race should be told between the off and the winner, Orca said {told}")
     # Orca ends a sentence with a full stop unless it ends with one already, as
     # "Vomit Jr." does.
     expect(said.rstrip(".").endswith(f"Winner: lane {winner}, {lanes[winner][0]}".rstrip(".")),
            f"the winner should name the lane's rat, Orca said {said!r}")
-    player.hears("3. Next Race push button", "the focus on 3. Next Race as it lights", mark, RACE_SECONDS)
-    review = " | ".join(player.flat_review_says_all("flat review of the table"))
-    rat, odds = lanes[1]
-    for text in ("Player 1 purse: $190", "Player 2 purse: $200", "Player 1 stake: $10", "Player 1 pick: 1",
-                 f"Lane 1 rat: {rat}", f"Lane 1 odds: {odds} to 1", f"Winner: lane {winner}", "Race number: 1",
-                 "3. Next Race"):
-        expect(text in review, f"flat review of the table should read {text!r}, read {review!r}")
+    if not look_away:
+        player.hears("3. Next Race push button", "the focus on 3. Next Race as it lights", mark, RACE_SECONDS)
+    player.hears("3. Next Race is ready", "3. Next Race said to be ready", mark, RACE_SECONDS)
+    player.hears(re.compile(r"At the line: (lane \d, ){3}lane \d").search, "the order at the line", mark)
+    if not look_away:
+        refused = [s for s in player.orca.since(mark) if "not available" in s]
+        expect(not refused, f"a held 2 should press once and say nothing more, Orca said {refused}")
     return winner
 
 
-def settle(player, lanes, winner):
-    said = player.press("space", "Player 1 ", "each player's result and purse")
-    if winner == 1:
-        won = 10 * lanes[1][1]
-        player1 = f"Player 1 wins ${won}, purse ${190 + won}"
-    else:
-        player1 = "Player 1 loses $10, purse $190"
-    expected = f"notification {player1}; Player 2 had no bet, purse $200."
+def review_after_race(player, lanes, winner, purses):
+    review = " | ".join(player.flat_review_says_all("flat review of the table"))
+    rat, odds = lanes[1]
+    for text in (f"Player 1 purse: ${purses[0] - 10}", f"Player 2 purse: ${purses[1] - 50}", "Player 1 stake: $10",
+                 "Player 1 pick: 1", f"Lane 1 rat: {rat}", f"Lane 1 odds: {odds} to 1", f"Winner: lane {winner}",
+                 "Race number: 2", "3. Next Race"):
+        expect(text in review, f"flat review of the table should read {text!r}, read {review!r}")
+
+
+def result(player_number, lanes, pick, stake, purse, winner):
+    if winner == pick:
+        won = stake * lanes[pick][1]
+        return f"Player {player_number} wins ${won}, purse ${purse - stake + won}", purse - stake + won
+    return f"Player {player_number} loses ${stake}, purse ${purse - stake}", purse - stake
+
+
+def settle(player, lanes, winner, bets, purses):
+    """Presses "3" and hears each player's result and purse; returns the purses."""
+    said = player.press("3", "Player 1 ", "each player's result and purse")
+    results = [result(number, lanes, pick, stake, purses[number - 1], winner)
+               for number, (pick, stake) in enumerate(bets, 1)]
+    expected = f"notification {results[0][0]}; {results[1][0]}; 1. Place Bets is ready."
     expect(said == expected, f"after 3. Next Race Orca should say {expected!r}, said {said!r}")
+    return [purse for _, purse in results]
 
 
 def side_window(player, caption, title, texts):
@@ -154,6 +249,23 @@ def side_window(player, caption, title, texts):
     expect(not focused, f"the closed {title} should hold no focused child, holds {focused}")
 
 
+def start_game(session, game_path, game_log, bus_address=None):
+    """Starts the game as a desktop starts it, with nothing that asks Qt for
+    accessibility, and waits for its window to settle."""
+    env = {name: value for name, value in session.env.items() if name != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
+    if bus_address:
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus_address
+    game = session.spawn(game_path, env=env, output=game_log)
+    window = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
+                                    "centred on the screen with its frame")
+    return game, window
+
+
+def end_game(game):
+    game.kill()
+    game.wait()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--game", required=True, help="the game's executable")
@@ -169,41 +281,59 @@ def main():
     try:
         with XSession() as session, open(args.log + ".game", "w") as game_log:
             folders = private_home(session, root)
-            start_buses(session)
+            # The desktop's accessibility bus is not up yet: Orca brings it,
+            # after the game has opened.
+            start_session_bus(session)
             start_speech(session, folders)
-            with Orca(session, args.log) as orca:
-                game_env = dict(session.env, DBUS_SESSION_BUS_ADDRESS=start_late_bus(session, root,
-                                                                                      BUS_LATENESS_SECONDS))
-                game = session.spawn(args.game, env=game_env, output=game_log)
-                try:
+            game, window = start_game(session, args.game, game_log)
+            try:
+                with Orca(session, args.log) as orca:
                     player = Player(session, orca, None)
-                    player.window = session.settled_window(L.MAIN_TITLE, lambda frame: centred(session, frame),
-                                                           "centred on the screen with its frame")
+                    player.window = window
                     player.reader = Reader(session, "whiskerdash")
                     player.frame = player.reader.window(L.MAIN_TITLE)
-                    step = "the opening"
-                    opening(player)
-                    step = "the line-up"
-                    lanes = line_up(player)
-                    step = "the bets"
-                    bets(player, lanes)
-                    step = "the race"
-                    winner = race(player, lanes)
-                    step = "the settlement"
-                    settle(player, lanes, winner)
-                    step = "the about window"
-                    side_window(player, "WDX info...", L.INFO_TITLE, ["Whiskerdash (Ver 5.0)", "quillfen.example"])
-                    step = "the help window"
-                    side_window(player, "WDX help...", L.HELP_TITLE,
-                                ["1. Select the rat you think will win.", "2. Don't be afraid to take a chance!"])
-                except (CheckFailed, SessionError):
-                    heard = orca.events_from("whiskerdash")
-                    print(f"e2e: Orca's event manager saw {len(heard)} events of the game, first:",
-                          *heard[:12], sep="\n  ", file=sys.stderr)
-                    raise
-                finally:
-                    game.kill()
-                    game.wait()
+                    try:
+                        step = "the opening, the game started before Orca"
+                        opening(player, 0)
+                        step = "the first race, by the fewest keys"
+                        player.keys = 0
+                        lanes = line_up(player, 1)
+                        quick_bets(player, lanes)
+                        winner = race(player, lanes, 1, look_away=False)
+                        purses = settle(player, lanes, winner, [(1, 1), (1, 1)], [200, 200])
+                        print(f"e2e: the first race took {player.keys} keys", flush=True)
+                        expect(player.keys <= 12, f"a race with both players betting should take at most 12 keys, "
+                               f"took {player.keys}")
+                        step = "the second race"
+                        lanes = line_up(player, 2)
+                        careful_bets(player, lanes)
+                        winner = race(player, lanes, 2, look_away=True)
+                        review_after_race(player, lanes, winner, purses)
+                        purses = settle(player, lanes, winner, [(1, 10), (2, 50)], purses)
+                        step = "the read keys and the zoom"
+                        player.press("p", f"Player 1 purse ${purses[0]}, stake none, pick none; "
+                                     f"Player 2 purse ${purses[1]}", "P reading the purses again")
+                        player.press("l", "notification Race 2.", "L reading the race number, its line-up gone")
+                        player.press("ctrl+plus", "Zoom 125 %", "a zoom step told")
+                        player.press("ctrl+0", "Zoom 100 %", "the zoom back at 100 % told")
+                        step = "the about window"
+                        side_window(player, "WDX info...", L.INFO_TITLE, ["Whiskerdash (Ver 5.0)", "quillfen.example"])
+                        step = "the help window"
+                        side_window(player, "WDX help...", L.HELP_TITLE,
+                                    ["1. Select the rat you think will win.", "2. Don't be afraid to take a chance!"])
+                        end_game(game)
+                        step = "the opening on a desktop bus that answers late"
+                        mark = orca.mark()
+                        game, player.window = start_game(session, args.game, game_log,
+                                                         start_late_bus(session, root, BUS_LATENESS_SECONDS))
+                        opening(player, mark)
+                    except (CheckFailed, SessionError):
+                        heard = orca.events_from("whiskerdash")
+                        print(f"e2e: Orca's event manager saw {len(heard)} events of the game, first:",
+                              *heard[:12], sep="\n  ", file=sys.stderr)
+                        raise
+            finally:
+                end_game(game)
     except (CheckFailed, SessionError) as error:
         print(f"e2e: FAILED in {step}: {error}; Orca's log is in {args.log}", file=sys.stderr)
         return 1

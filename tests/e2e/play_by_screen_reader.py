@@ -47,7 +47,7 @@ class Table:
         self.seen = []
 
     def control(self, name, role=None):
-        return self.reader.find(self.frame, name, role)
+        return self.reader.find(self.frame, name, button_role(name) if role == "push button" else role)
 
     def text(self, name):
         return self.reader.value(self.control(name, "label"), name)
@@ -70,8 +70,14 @@ class Table:
         return [self.number(f"Lane {lane} odds", r"(\d+) to 1") for lane in range(1, 5)]
 
 
+def button_role(name):
+    """Each player's chips and pick buttons are choices of a group, read as
+    radio buttons; every other button is a push button."""
+    return "radio button" if re.match(r"Player \d: (\$\d+ chip|pick rat \d)", name) else "push button"
+
+
 def check_buttons(table):
-    """Every clickable control is a named push button at its place on the screen."""
+    """Every clickable control is a named button at its place on the screen."""
     for name, box in BUTTONS.items():
         button = table.control(name, "push button")
         x, y, width, height = table.reader.extents(button)
@@ -110,10 +116,17 @@ def read_winner(table):
     winner.clearCache()
     expect(winner.description == announced,
            f"the winner's description reads {winner.description!r}, expected lane {lane} and {rat!r}")
-    notifications = [child.name for child in table.reader.children(table.frame)
-                     if child.getRoleName() == "notification"]
-    expect(notifications == [announced], f"the window should hold one notification {announced!r}, "
-           f"holds {notifications}")
+    def held():
+        return [child.name for child in table.reader.children(table.frame) if child.getRoleName() == "notification"]
+
+    # "3. Next Race is ready" comes once the winner's news has had time to be
+    # heard, with the order at the line if that waited too.
+    table.reader.wait_until(lambda: len(held()) >= 2, 20, "the order at the line")
+    notifications = held()
+    expect(len(notifications) == 2 and notifications[0] == announced
+           and re.fullmatch(r"(At the line: (lane \d, ){3}lane \d; )?3\. Next Race is ready", notifications[1]),
+           f"the window should hold the winner's notification {announced!r} and the order at the line with "
+           f"3. Next Race ready, holds {notifications}")
     table.winner_lane = lane
     return lane, rat
 
@@ -166,12 +179,13 @@ class Keys:
         return focused.name if focused is not None else None
 
     def tab_to(self, name, limit=60):
-        """Tabs until `name` has the focus; every stop on the way must be a
-        button that can be pressed."""
+        """Tabs until `name` has the focus, going through a player's chips or
+        picks with the right arrow; every stop on the way must be a button
+        that can be pressed."""
         reader = self.table.reader
         for _ in range(limit):
             before = self.focused()
-            self.send("Tab")
+            self.send("Right" if before and L.group_of(before) and L.group_of(before) == L.group_of(name) else "Tab")
             now = reader.wait_until(lambda: (lambda f: f if f != before else None)(self.focused()), 5,
                                     f"the focus to move on from {before!r}")
             expect(self.table.sensitive(now), f"Tab stopped on {now!r}, which cannot be pressed")
@@ -254,7 +268,7 @@ def check_extents_at_ratio_two(session, game_path, log):
         expect(frame_width == L.MAIN_SIZE[0], f"at ratio 2 the window reads {frame_width} wide, "
                f"expected {L.MAIN_SIZE[0]} in the units of its buttons")
         for name, box in BUTTONS.items():
-            x, y, _, _ = reader.extents(reader.find(frame, name, "push button"))
+            x, y, _, _ = reader.extents(reader.find(frame, name, button_role(name)))
             expect(abs(x - frame_x - box.left) <= 1 and abs(y - frame_y - box.top) <= 1,
                    f"at ratio 2 {name!r} lies at {x - frame_x},{y - frame_y} in the window, "
                    f"the layout puts it at {box.left:.0f},{box.top:.0f}")

@@ -336,6 +336,12 @@ class XSession:
         finally:
             xlib.XCloseDisplay(display)
 
+    def hold_key(self, window, key, seconds):
+        """Holds a key down for `seconds`, as a player who leans on it does,
+        so that the X server repeats it."""
+        subprocess.run(["xdotool", "windowactivate", "--sync", window.wid, "keydown", key, "sleep", str(seconds),
+                        "keyup", key], env=self.env, check=True, timeout=10 + seconds)
+
     def shot(self):
         data = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True,
                               timeout=30).stdout

@@ -128,7 +128,7 @@ int TableWatch::enabledTimers() const {
     MainWindow& main = m_session.main();
     int count = 0;
     for (const Timer* timer : {&main.run2, &main.race1, &main.race2, &main.race3, &main.race4, &main.Timer1,
-                               &main.wintimer1, &main.blink1})
+                               &main.wintimer1, &main.blink1, &main.window().timer("racecall")})
         count += timer->enabled();
     const SideWindows& sides = m_session.game.sideWindows();
     if (const AboutWindow* info = sides.info())

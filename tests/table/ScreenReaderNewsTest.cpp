@@ -60,9 +60,9 @@ protected:
 using News = std::vector<QString>;
 
 // Each press is confirmed with what the table shows once it is over, and a
-// press that changed nothing stays as silent as the table stays still. Each
+// press that changed nothing says why, as the table shows it. Each
 // confirmation takes the place of the one before, which leaves the window.
-TEST_F(ScreenReaderNews, EveryPressThatChangesTheTableSaysWhatItShowsAndNoOtherDoes) {
+TEST_F(ScreenReaderNews, EveryPressSaysWhatItChangedOrWhyItChangedNothing) {
     const News lineUp = newsOf([this] { click(main().command1); });
     EXPECT_EQ(lineUp, News{QStringLiteral("Race 1 line-up: ") + lane(1) + "; " + lane(2) + "; " + lane(3) +
                            "; " + lane(4)});
@@ -95,18 +95,29 @@ TEST_F(ScreenReaderNews, EveryPressThatChangesTheTableSaysWhatItShowsAndNoOtherD
         {"a smaller chip replacing it",
          [this] { click(main().chip(1, 5)); },
          {QStringLiteral("Player 1 stake $5")}},
-        {"the same chip again", [this] { click(main().chip(1, 5)); }, {}},
+        {"the same chip again",
+         [this] { click(main().chip(1, 5)); },
+         {QStringLiteral("Player 1: $5 chip is chosen already")}},
         {"a pick",
          [this] { click(main().pickButton(2, 3)); },
          {QStringLiteral("Player 2 pick: rat 3, ") + rat3}},
-        {"the same pick again", [this] { click(main().pickButton(2, 3)); }, {}},
+        {"the same pick again",
+         [this] { click(main().pickButton(2, 3)); },
+         {QStringLiteral("Player 2: pick rat 3 is chosen already")}},
         {"a chip the purse cannot pay",
          [this] {
              main().cash2.setText(QStringLiteral("20"));
              g_news.clear();
              click(main().chip(2, 50));
          },
-         {}},
+         {QStringLiteral("Player 2 has $20")}},
+        {"a chip with the purse at $0",
+         [this] {
+             main().cash1.setText(QStringLiteral("0"));
+             g_news.clear();
+             click(main().chip(1, 1));
+         },
+         {QStringLiteral("Player 1 has $0")}},
         {"a stake player 2 can pay",
          [this] { click(main().chip(2, 10)); },
          {QStringLiteral("Player 2 stake $10")}},

@@ -67,36 +67,55 @@ TEST_F(ScreenReader, PursesAndStakesReadInDollars) {
     }
 }
 
-// Tab reaches each player's chips from the smallest up and then the picks
-// lane by lane, player 1 before player 2; and each chip is the one it is
-// named after: Space on it stakes that amount.
-TEST_F(ScreenReader, TabVisitsTheChipsInOrderOfTheirAmountsAndThenThePicks) {
-    // Each as a screen reader reads it: a pick button with its lane's rat and odds.
-    std::vector<QString> betting;
+// Each player's chips and picks are one stop of the Tab ring each, entered at
+// the first or the chosen one, and the arrow keys go through them in order of
+// their amounts and lanes, round again at the end, choosing nothing, each as
+// a screen reader reads it, a pick button with its lane's rat and odds; and
+// each chip is the one it is named after: Space on it stakes that amount.
+TEST_F(ScreenReader, TabVisitsEachPlayersChipsAndPicksAsGroupsTheArrowsGoThrough) {
+    std::vector<std::vector<QString>> groups;
     for (int player = 1; player <= kPlayers; ++player) {
+        groups.emplace_back();
         for (int amount : kChipAmounts)
-            betting.push_back(QStringLiteral("Player %1: $%2 chip").arg(player).arg(amount));
+            groups.back().push_back(QStringLiteral("Player %1: $%2 chip").arg(player).arg(amount));
+        groups.emplace_back();
         for (int lane = 1; lane <= kLanes; ++lane)
-            betting.push_back(QStringLiteral("Player %1: pick rat %2, %3, %4 to 1")
-                                  .arg(player)
-                                  .arg(lane)
-                                  .arg(main().name(lane).text(), main().odds(lane).text()));
+            groups.back().push_back(QStringLiteral("Player %1: pick rat %2, %3, %4 to 1")
+                                        .arg(player)
+                                        .arg(lane)
+                                        .arg(main().name(lane).text(), main().odds(lane).text()));
     }
     const auto focusedReading = [this] {
         const Control* focused = form().access()->focus().focused();
         const Readable* item = focused ? form().access()->order().find(*focused) : nullptr;
         return item ? form().access()->accessibleFor(*item).text(QAccessible::Name) : QString();
     };
-    std::vector<QString> visited;
+    std::vector<QString> stops;
     pressKey(form(), Qt::Key_Tab);
     const QString first = focusedName(form());
     do {
-        const QString name = focusedReading();
-        if (name.startsWith(QStringLiteral("Player ")))
-            visited.push_back(name);
+        stops.push_back(focusedName(form()));
         pressKey(form(), Qt::Key_Tab);
-    } while (focusedName(form()) != first && visited.size() <= betting.size());
-    EXPECT_EQ(visited, betting);
+    } while (focusedName(form()) != first && stops.size() < 40);
+    EXPECT_EQ(stops, (std::vector<QString>{"2. Begin Race", "Player 1: $1 chip", "Player 1: pick rat 1",
+                                           "Player 2: $1 chip", "Player 2: pick rat 1", "WDX info...",
+                                           "EXIT, ends the game", "WDX help..."}));
+    for (const std::vector<QString>& group : groups) {
+        ASSERT_TRUE(tabTo(form(), group.front().section(QLatin1Char(','), 0, 0)));
+        for (std::size_t i = 1; i <= group.size(); ++i) {
+            pressKey(form(), Qt::Key_Right);
+            EXPECT_EQ(focusedReading(), group[i % group.size()]);
+        }
+        pressKey(form(), Qt::Key_Left);
+        EXPECT_EQ(focusedReading(), group.back());
+    }
+    EXPECT_EQ(main().bet1.text(), QString()) << "the arrows choose nothing";
+    ASSERT_TRUE(tabTo(form(), QStringLiteral("Player 1: $50 chip")));
+    pressKey(form(), Qt::Key_Space);
+    pressKey(form(), Qt::Key_Tab);
+    pressKey(form(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(form()), QStringLiteral("Player 1: $50 chip"))
+        << "a group is entered at its choice";
 
     for (int player = 1; player <= kPlayers; ++player) {
         for (int amount : kChipAmounts) {

@@ -63,7 +63,12 @@ TEST_F(StartUp, OnlyTheAnimationTimerTicks) {
     for (const Timer* timer : {&main().race1, &main().race2, &main().race3, &main().race4, &main().Timer1,
                                &main().wintimer1, &main().blink1})
         EXPECT_FALSE(timer->enabled()) << timer->name();
-    EXPECT_EQ(time.armedTimers(), 1);
+    // The race call watches the runners' places, and sleeps while they stand.
+    const Timer& racecall = main().window().timer("racecall");
+    EXPECT_TRUE(racecall.enabled());
+    advance(1);
+    EXPECT_EQ(racecall.msToTick(), std::nullopt);
+    EXPECT_EQ(time.armedTimers(), 2);
 }
 
 TEST_F(StartUp, GoldensTheBandsAtLoad) {

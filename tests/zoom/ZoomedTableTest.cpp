@@ -4,6 +4,7 @@
 #include "support/LayoutProbes.h"
 #include "support/PaintedScreen.h"
 #include "table/MainLayout.h"
+#include "toolkit/access/ReaderNews.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -15,7 +16,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace wdx::test {
 namespace {
@@ -251,6 +254,41 @@ TEST_F(ZoomedTable, TheTextsCharacterBoxesFollowTheZoom) {
                                        {zoomed.height(), atFull.height() * 1.5}})
         EXPECT_NEAR(seen, wanted, 2.0);
     EXPECT_EQ(purse->offsetAtPoint(purse->characterRect(kTwo + 1).center()), kTwo + 1);
+}
+
+std::vector<QString> g_news;
+
+// Each step of the zoom and full screen, by key or by wheel, is told to a
+// listener as the table then shows it, and a key that changes nothing says
+// nothing.
+TEST_F(ZoomedTable, EveryStepOfTheZoomAndFullScreenIsTold) {
+    setAccessListener([](QAccessibleEvent& event) {
+        QAccessibleInterface* iface = event.accessibleInterface();
+        if (iface && event.type() == QAccessible::ObjectCreated && iface->role() == QAccessible::Notification)
+            g_news.push_back(iface->text(QAccessible::Name));
+    });
+    window().show();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<QString> heard;
+    };
+    const std::vector<Step> steps{
+        {"Ctrl+Plus",
+         [this] { key(window(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier); },
+         {"Zoom 125 %"}},
+        {"the wheel", [this] { wheel(120, Qt::ControlModifier); }, {"Zoom 150 %"}},
+        {"F11", [this] { key(window(), Qt::Key_F11, Qt::NoModifier); }, {"Full screen"}},
+        {"Escape", [this] { key(window(), Qt::Key_Escape, Qt::NoModifier); }, {"Zoom 150 %"}},
+        {"Ctrl+0", [this] { key(window(), Qt::Key_0); }, {"Zoom 100 %"}},
+        {"Ctrl+Minus at 100 %", [this] { key(window(), Qt::Key_Minus); }, {}},
+    };
+    for (const Step& step : steps) {
+        g_news.clear();
+        step.act();
+        EXPECT_EQ(g_news, step.heard) << step.what;
+    }
+    setAccessListener(nullptr);
 }
 
 } // namespace

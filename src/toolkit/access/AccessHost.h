@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+#include <cstdint>
 #include <string_view>
 
 class QWidget;
@@ -9,6 +10,7 @@ class QWidget;
 namespace wdx {
 
 class Control;
+class Scheduler;
 
 // What the keyboard and the screen reader need of the window they serve. The
 // window sets itself as their host, so nothing here knows how a window is
@@ -25,6 +27,10 @@ public:
     virtual QRect screenRect(const QRectF& logicalBox) const = 0;
     // The window's widget, which the screen reader's tree hangs from.
     virtual QWidget& widget() = 0;
+    // What drives the window's timers, virtual in tests, and its time in
+    // milliseconds.
+    virtual Scheduler& scheduler() = 0;
+    virtual std::int64_t nowMs() const = 0;
 
 protected:
     ~AccessHost() = default;

@@ -41,6 +41,26 @@ struct AccessSpec {
     // The button takes the focus when it lights of itself, outside any
     // press, as the step that comes next.
     bool focusWhenLit = false;
+    // The button is said to be ready when it lights, wherever the focus is.
+    bool readyWhenLit = false;
+    // The button is one choice of a group, as a radio button is: it reads as
+    // chosen while the text of the control `chosenIn` is `chosenText`. A
+    // press of it while it is chosen is said to change nothing.
+    std::string_view chosenIn = {};
+    std::string_view chosenText = {};
+    // Why a press of the button that changed nothing was refused, with
+    // {name} as in `confirm`.
+    std::string_view refusal = {};
+    // Buttons of one group (the same number, above 0) are one stop of the
+    // Tab ring, entered at the chosen one; the arrow keys move among them, as
+    // in a toolbar.
+    int group = 0;
+    // A key that reads `readout` out at any time and presses nothing, with
+    // {name} as in `confirm`. A part of it, between "; ", whose every {name}
+    // reads empty is left out, and an empty {name} of a part kept reads
+    // "none".
+    QKeyCombination readKey = {};
+    std::string_view readout = {};
 };
 
 } // namespace wdx

@@ -35,6 +35,7 @@ ControlAccessible& AccessibleStore::accessibleFor(const Readable& item) {
     if (!slot) {
         slot = new ControlAccessible(m_view, item);
         slot->toldText = m_view.order.name(item);
+        slot->toldChosen = m_view.order.chosen(item);
         QAccessible::registerAccessibleInterface(slot);
     }
     return *slot;

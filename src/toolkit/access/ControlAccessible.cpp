@@ -31,7 +31,7 @@ QString ControlAccessible::text(QAccessible::Text t) const {
 QAccessible::Role ControlAccessible::role() const {
     switch (m_item.spec->role) {
     case Role::Button:
-        return QAccessible::PushButton;
+        return ReadingOrder::isChoice(m_item) ? QAccessible::RadioButton : QAccessible::PushButton;
     case Role::Text:
         return QAccessible::StaticText;
     case Role::Graphic:
@@ -51,6 +51,8 @@ QAccessible::State ControlAccessible::state() const {
         state.focusable = focus.focusable(control);
         // A window off the screen holds no focus a screen reader could follow.
         state.focused = focus.focused() == &control && m_view.host.widget().isVisible();
+        state.checkable = ReadingOrder::isChoice(m_item);
+        state.checked = m_view.order.chosen(m_item);
     }
     return state;
 }
@@ -81,6 +83,11 @@ QStringList ControlAccessible::keyBindingsForAction(const QString& actionName) c
     QStringList keys;
     for (const QKeySequence& key : buttonKeys(*m_item.spec))
         keys.append(key.toString(QKeySequence::NativeText));
+    // The desktop's bridge joins the keys as its "shortcut;accelerator", and
+    // a screen reader speaks the accelerator with the button: the one key of
+    // a button that has one is its accelerator.
+    if (keys.size() == 1)
+        keys.prepend(QString());
     return keys;
 }
 

@@ -52,6 +52,7 @@ public:
     // can say what it replaced.
     QString toldText;
     QString toldAnnouncement;
+    bool toldChosen = false;
 
 private:
     // What the text interface reads: the text's whole line, as its name reads,

@@ -4,6 +4,7 @@
 #include "toolkit/access/AnnouncementAccessible.h"
 #include "toolkit/access/ControlAccessible.h"
 #include "toolkit/access/NewsAccessible.h"
+#include "toolkit/controls/Control.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -54,8 +55,10 @@ KeyboardAndReader::KeyboardAndReader(AccessHost& host, std::span<const AccessSpe
     g_views.push_back(this);
     watchTheBridge();
     m_focus.onFocusMoved = [this](Control*, Control* to) { m_news.tellFocus(to); };
+    // A refusal answers the player's key at once.
+    m_focus.onRead = [this](const Readable& item) { tellNews(m_order.readout(item)); };
     m_focus.onRefused = [this](const Readable& item) {
-        announce(QString::fromUtf8(item.spec->name) + QStringLiteral(" is not available yet"));
+        tellNews(QString::fromUtf8(item.spec->name) + QStringLiteral(" is not available yet"));
     };
 }
 
@@ -92,6 +95,21 @@ void KeyboardAndReader::controlChanged(Control& control, Change change) {
     if (read && m_focus.pressing())
         m_pressChanged = true;
     m_news.tellChange(control, read, change);
+    if (read && change == Change::Enabled && ReaderNews::listening())
+        tellReady(*read);
+}
+
+// A button that lights while the window shows is said to be ready: at the
+// end of the press that lit it, or once the last news has been heard.
+void KeyboardAndReader::tellReady(const Readable& item) {
+    if (!item.spec->readyWhenLit || !item.control->enabled() || !ReadingOrder::showing(*item.control) ||
+        !host().widget().isVisible())
+        return;
+    const QString ready = m_order.name(item) + QStringLiteral(" is ready");
+    if (m_focus.pressing())
+        m_pressReady.append(ready);
+    else
+        m_news.tellWhenQuiet(ready, item);
 }
 
 void KeyboardAndReader::beginPress(const Control& control) {
@@ -99,6 +117,8 @@ void KeyboardAndReader::beginPress(const Control& control) {
         m_pressed = m_order.find(control);
         m_pressChanged = false;
         m_pressNews.clear();
+        m_pressReady.clear();
+        m_news.dropWaitingNews();
     }
     m_focus.beginPress();
 }
@@ -109,17 +129,24 @@ void KeyboardAndReader::endPress() {
         return;
     const Readable* pressed = std::exchange(m_pressed, nullptr);
     QString said = std::exchange(m_pressNews, QString());
-    if (said.isEmpty() && pressed && m_pressChanged)
-        said = m_order.confirmation(*pressed);
+    QStringList parts;
+    if (pressed) {
+        const QString own = m_pressChanged ? m_order.confirmation(*pressed) : m_order.refusal(*pressed);
+        if (!own.isEmpty())
+            parts.append(own);
+    }
     if (!said.isEmpty())
-        tellNews(said);
+        parts.append(said);
+    parts.append(std::exchange(m_pressReady, {}));
+    if (!parts.isEmpty())
+        tellNews(parts.join(QStringLiteral("; ")));
 }
 
 void KeyboardAndReader::announce(const QString& said) {
     if (m_focus.pressing())
         m_pressNews = said;
-    else
-        tellNews(said);
+    else if (!m_order.items().empty())
+        m_news.tellWhenQuiet(said, m_order.items().front());
 }
 
 void KeyboardAndReader::windowActivated() {

@@ -9,6 +9,7 @@
 #include "toolkit/controls/ControlHost.h"
 
 #include <QAccessible>
+#include <QStringList>
 
 #include <span>
 #include <vector>
@@ -49,12 +50,18 @@ public:
 
     // A press of a control, by click, key or screen reader, runs between
     // these. A press that changed the window's texts or buttons is confirmed
-    // at its end with what was announced during it, or else with the row's
-    // own confirmation; a press that changed nothing stays silent.
+    // at its end with the row's own confirmation, and a press that changed
+    // nothing with why; then come what was announced during it, and the
+    // buttons that lit during it, said to be ready.
     void beginPress(const Control& control);
     void endPress();
-    // Announces a sentence now, or at the end of the press that runs.
+    // Announces a sentence at the end of the press that runs, or, outside a
+    // press, once the last news has been heard.
     void announce(const QString& said);
+    // Answers a key of the player's at once, as a refusal does.
+    void answer(const QString& said) { tellNews(said); }
+    // Whether news told now would be heard at once, cutting nothing short.
+    bool newsQuiet() const { return m_news.quiet(); }
 
     // The window came to the front, or left the screen: the screen reader is
     // told where the focus is, or that the window holds none.
@@ -66,6 +73,7 @@ public:
 
 private:
     void tellNews(const QString& said);
+    void tellReady(const Readable& item);
 
     ReadingOrder m_order;
     KeyboardFocus m_focus;
@@ -75,6 +83,8 @@ private:
     const Readable* m_pressed = nullptr;
     bool m_pressChanged = false;
     QString m_pressNews;
+    // The buttons that lit during the press, said after its news.
+    QStringList m_pressReady;
 };
 
 } // namespace wdx

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QRectF>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
 class QPainter;
@@ -15,7 +18,8 @@ class ReadingOrder;
 struct Readable;
 
 // Play without the mouse: Tab and Shift+Tab move a focus through the buttons of
-// the reading table that can take a click now, Space and Return press the one
+// the reading table that can take a click now, a group of them being one stop
+// whose buttons the arrow keys move through, Space and Return press the one
 // that has it, and a button's own key presses it from anywhere. Every press
 // goes through the window's click path, so a key does exactly what a click does
 // and never more: a held key presses once, and the focus stays on a button its
@@ -31,9 +35,12 @@ public:
     // reader, which may hand them on late: they press nothing.
     bool handleKey(const QKeyEvent& event);
     void handleKeyRelease(const QKeyEvent& event);
-    // The window came to the front or left it: a modifier let go elsewhere
-    // is held no longer.
-    void forgetHeldKeys() { m_readerKeyHeld = false; }
+    // The window came to the front or left it: a key let go elsewhere is
+    // held no longer.
+    void forgetHeldKeys() {
+        m_readerKeyHeld = false;
+        m_heldKeys.clear();
+    }
 
     // The window opens with the focus on its first button that can take it.
     void start();
@@ -58,16 +65,31 @@ public:
 
     // Told of every move of the focus, for the screen reader.
     std::function<void(Control* from, Control* to)> onFocusMoved;
-    // Told of a button's own key pressed while the button is dim.
+    // Told of a button's own key, or Space or Return on the focus, pressed
+    // while the button is dim.
     std::function<void(const Readable& item)> onRefused;
+    // Told of a row's read key.
+    std::function<void(const Readable& item)> onRead;
 
 private:
     enum class Direction { Forward, Backward };
 
     void step(Direction direction);
+    // The arrow keys within the focused button's group.
+    bool stepInGroup(Direction direction);
+    int groupOf(const Control* control) const;
     // The next focusable control after `from` (or from the start), wrapping once.
     Control* next(const Control* from, Direction direction) const;
     void moveTo(Control* control);
+    // Whether a press of the key is a repeat of one still held. The keyboard
+    // repeats a held key as a release and a press at one moment; handed on by
+    // a screen reader, that pair comes apart, and often without the repeat
+    // mark. So a press of the key just let go, with no other key between, is
+    // a repeat when the key had been held as long as the keyboard waits to
+    // repeat, or when the press before was a repeat; so is a press of a key
+    // held.
+    bool repeats(const QKeyEvent& event);
+    void pressOrRefuse(const Readable& item);
     void showRing();
     QRectF ringArea() const;
 
@@ -78,6 +100,18 @@ private:
     int m_pressing = 0;
     bool m_lostWhilePressing = false;
     bool m_readerKeyHeld = false;
+    std::vector<int> m_heldKeys;
+    // The key last pressed, and the one last let go and when, while no other
+    // key came since; each with its Ctrl, Alt or Meta.
+    QKeyCombination m_lastPressed;
+    QKeyCombination m_lastReleased;
+    std::int64_t m_pressedAtMs = 0;
+    std::int64_t m_releasedAtMs = 0;
+    // How long the key let go had been held, and whether its release or its
+    // last press was a repeat.
+    std::int64_t m_heldMs = 0;
+    bool m_releaseRepeated = false;
+    bool m_repeating = false;
 };
 
 } // namespace wdx

@@ -8,6 +8,7 @@
 #include "toolkit/access/NewsAccessible.h"
 #include "toolkit/access/RangeExtentsGuard.h"
 #include "toolkit/access/ReadingOrder.h"
+#include "toolkit/controls/Control.h"
 
 #include <QWidget>
 
@@ -59,6 +60,8 @@ void ReaderNews::tellChange(const Control& control, const Readable* read, Change
         }
     }
     if (change == Change::Text)
+        tellChosen(control);
+    if (change == Change::Text)
         for (const Readable* named : m_view.order.namedAfter(control))
             if (ControlAccessible* accessible = m_accessibles.madeFor(*named)) {
                 QAccessibleEvent event(accessible, QAccessible::NameChanged);
@@ -81,12 +84,49 @@ void ReaderNews::tellNews(const QString& said, const Readable& over) {
     if (!listening())
         return;
     dropNews();
+    m_pace.told(m_view.host.nowMs(), said);
     m_news = new NewsAccessible(m_view, over, said);
     QAccessible::registerAccessibleInterface(m_news);
     QAccessibleEvent joined(m_news, QAccessible::ObjectCreated);
     tell(joined);
     QAccessibleEvent shown(m_news, QAccessible::ObjectShow);
     tell(shown);
+}
+
+bool ReaderNews::quiet() const { return m_pace.quiet(m_view.host.nowMs()); }
+
+void ReaderNews::tellWhenQuiet(const QString& said, const Readable& over) {
+    if (!listening())
+        return;
+    if (quiet() && m_waitingNews.isEmpty() && !m_waitingAnnouncement) {
+        tellNews(said, over);
+        return;
+    }
+    m_waitingNews = m_waitingNews.isEmpty() ? said : m_waitingNews + QStringLiteral("; ") + said;
+    m_waitingNewsOver = &over;
+    waitForQuiet();
+}
+
+// An announcement that waits goes first, and is told only if it still stands.
+void ReaderNews::waitForQuiet() {
+    if (m_newsWait) {
+        m_newsWait->setEnabled(true);
+        return;
+    }
+    constexpr int kLookMs = 50;
+    m_newsWait = std::make_unique<Timer>(m_view.host.scheduler(), "news wait", kLookMs, true);
+    m_newsWait->onTick = [this] {
+        if (!quiet())
+            return;
+        if (const Readable* item = std::exchange(m_waitingAnnouncement, nullptr)) {
+            if (!m_view.order.announcement(*item).isEmpty())
+                showAnnouncement(*item, false);
+        } else if (!m_waitingNews.isEmpty()) {
+            tellNews(std::exchange(m_waitingNews, QString()), *m_waitingNewsOver);
+        }
+        if (!m_waitingAnnouncement && m_waitingNews.isEmpty())
+            m_newsWait->setEnabled(false);
+    };
 }
 
 void ReaderNews::dropNews() {
@@ -155,6 +195,21 @@ void ReaderNews::tellAnnouncement(const Readable& item) {
         tell(left);
         return;
     }
+    // One that waits is told as it stands when its turn comes.
+    if (m_waitingAnnouncement == &item)
+        return;
+    if (!stood && !quiet()) {
+        m_waitingAnnouncement = &item;
+        waitForQuiet();
+        return;
+    }
+    showAnnouncement(item, stood);
+}
+
+void ReaderNews::showAnnouncement(const Readable& item, bool stood) {
+    ControlAccessible& accessible = m_accessibles.accessibleFor(item);
+    AnnouncementAccessible& notification = m_accessibles.announcementFor(item);
+    m_pace.told(m_view.host.nowMs(), m_view.order.announcement(item));
     if (stood) {
         QAccessibleEvent renamed(&notification, QAccessible::NameChanged);
         tell(renamed);
@@ -180,6 +235,20 @@ void ReaderNews::tellShown(const Readable& item) {
     QAccessibleEvent joined(&accessible, showing ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
     tell(showing ? joined : shown);
     tell(showing ? shown : joined);
+}
+
+// The choices a text chooses among that it chose or unchose.
+void ReaderNews::tellChosen(const Control& chooser) {
+    for (const Readable* item : m_view.order.choicesIn(chooser)) {
+        ControlAccessible* accessible = m_accessibles.madeFor(*item);
+        const bool chosen = m_view.order.chosen(*item);
+        if (!accessible || std::exchange(accessible->toldChosen, chosen) == chosen)
+            continue;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(accessible, changed);
+        tell(event);
+    }
 }
 
 void ReaderNews::tellEnabled(const Readable& item) {

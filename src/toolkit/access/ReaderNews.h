@@ -1,9 +1,13 @@
 #pragma once
 
+#include "toolkit/access/NewsPace.h"
 #include "toolkit/controls/ControlHost.h"
+#include "toolkit/time/Timer.h"
 
 #include <QAccessible>
 #include <QString>
+
+#include <memory>
 
 namespace wdx {
 
@@ -45,6 +49,15 @@ public:
     // pressed; it stands until dropped.
     void tellNews(const QString& said, const Readable& over);
     void dropNews();
+    // Whether news told now would be heard at once, cutting nothing short:
+    // a screen reader cuts a notification short when the next one comes.
+    bool quiet() const;
+    // News that comes of itself, outside a press, waits until the last has
+    // been heard, joining any that waits before it; the news that waits is
+    // dropped when a press comes first. An announcement that comes while
+    // the last is heard waits too, and is told as it stands then.
+    void tellWhenQuiet(const QString& said, const Readable& over);
+    void dropWaitingNews() { m_waitingNews.clear(); }
     // The notification that stands, if one does.
     NewsAccessible* news() const { return m_news; }
 
@@ -53,9 +66,18 @@ private:
     void tellText(const Readable& item);
     void tellShown(const Readable& item);
     void tellEnabled(const Readable& item);
+    void tellChosen(const Control& chooser);
+    void showAnnouncement(const Readable& item, bool stood);
+    void waitForQuiet();
 
     const AccessView& m_view;
     AccessibleStore& m_accessibles;
+    NewsPace m_pace;
+    QString m_waitingNews;
+    const Readable* m_waitingNewsOver = nullptr;
+    const Readable* m_waitingAnnouncement = nullptr;
+    // Looks, while news waits, whether the last has been heard.
+    std::unique_ptr<Timer> m_newsWait;
     // Owned by Qt's accessibility cache once registered; given back to it
     // when it is dropped or the window goes.
     NewsAccessible* m_news = nullptr;

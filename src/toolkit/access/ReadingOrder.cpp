@@ -4,6 +4,8 @@
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/Picture.h"
 
+#include <QStringList>
+
 #include <stdexcept>
 #include <string>
 
@@ -114,9 +116,43 @@ QString ReadingOrder::announcement(const Readable& item) const {
     return fromView(item.spec->announce).arg(text, aboutText(item));
 }
 
+QString ReadingOrder::confirmation(const Readable& item) const { return filled(item.spec->confirm); }
+
+QString ReadingOrder::refusal(const Readable& item) const {
+    if (chosen(item))
+        return fromView(item.spec->name) + QStringLiteral(" is chosen already");
+    return filled(item.spec->refusal);
+}
+
+bool ReadingOrder::chosen(const Readable& item) const {
+    if (!isChoice(item))
+        return false;
+    const Control* in = m_host.find(item.spec->chosenIn);
+    return in && textOf(*in) == fromView(item.spec->chosenText);
+}
+
+std::vector<const Readable*> ReadingOrder::choicesIn(const Control& control) const {
+    std::vector<const Readable*> rows;
+    for (const Readable& item : m_items)
+        if (isChoice(item) && item.spec->chosenIn == control.name())
+            rows.push_back(&item);
+    return rows;
+}
+
+QString ReadingOrder::readout(const Readable& item) const {
+    QStringList parts;
+    for (const QString& part : fromView(item.spec->readout).split(QStringLiteral("; "))) {
+        bool any = false;
+        const QString said = filled(part.toStdString(), QStringLiteral("none"), &any);
+        if (any || !part.contains(u'{'))
+            parts.append(said);
+    }
+    return parts.isEmpty() ? QStringLiteral("Nothing to read yet") : parts.join(QStringLiteral("; "));
+}
+
 // Every {name} of the template gives way to that control's value.
-QString ReadingOrder::confirmation(const Readable& item) const {
-    const QString pattern = fromView(item.spec->confirm);
+QString ReadingOrder::filled(std::string_view text, const QString& empty, bool* filledAny) const {
+    const QString pattern = fromView(text);
     QString said;
     qsizetype at = 0;
     while (at < pattern.size()) {
@@ -126,7 +162,10 @@ QString ReadingOrder::confirmation(const Readable& item) const {
             said += pattern.mid(at);
             break;
         }
-        said += pattern.mid(at, open - at) + valueOf(pattern.mid(open + 1, close - open - 1).toStdString());
+        const QString value = valueOf(pattern.mid(open + 1, close - open - 1).toStdString());
+        if (filledAny && !value.isEmpty())
+            *filledAny = true;
+        said += pattern.mid(at, open - at) + (value.isEmpty() ? empty : value);
         at = close + 1;
     }
     return said;

@@ -48,9 +48,23 @@ public:
     QString confirmation(const Readable& item) const;
     // The rows whose names end with this control's text.
     std::vector<const Readable*> namedAfter(const Control& control) const;
+    // A choice of a group, and whether it is the chosen one now.
+    static bool isChoice(const Readable& item) { return !item.spec->chosenIn.empty(); }
+    bool chosen(const Readable& item) const;
+    // The choices that this control's text chooses among.
+    std::vector<const Readable*> choicesIn(const Control& control) const;
+    // Why a press of the row's button changed nothing: the choice was made
+    // already, or the row's `refusal`; empty for a row without either.
+    QString refusal(const Readable& item) const;
+    // What the row's read key reads out, from its `readout` template.
+    QString readout(const Readable& item) const;
 
 private:
     QString aboutText(const Readable& item) const;
+    // The template with every {name} as that control's value, or as `empty`
+    // where the value is empty; `filledAny` says whether any {name} read as
+    // something.
+    QString filled(std::string_view pattern, const QString& empty = {}, bool* filledAny = nullptr) const;
     QString valueOf(std::string_view control) const;
 
     const AccessHost& m_host;

@@ -38,7 +38,8 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
     : QWidget(nullptr, flagsFor(window.border)),
       m_layoutSize(static_cast<int>(toPixels(window.width)), static_cast<int>(toPixels(window.height))),
       m_placement(window.placement), m_repaints(scheduler, [this](const QRect& area) { update(area); }),
-      m_zoom(*this, m_layoutSize), m_painter(m_controls, m_zoom, m_layoutSize, window.background.toColor()) {
+      m_scheduler(scheduler), m_zoom(*this, m_layoutSize),
+      m_painter(m_controls, m_zoom, m_layoutSize, window.background.toColor()) {
     installWindowAccessibleFactory();
     guardTheBridgesRangeExtents();
     setWindowTitle(QString::fromUtf8(window.title));
@@ -94,6 +95,8 @@ void Form::press(Control* control) {
     control->onClick();
     m_access->endPress();
 }
+
+std::int64_t Form::nowMs() const { return m_scheduler.now(); }
 
 QRect Form::screenRect(const QRectF& logicalBox) const {
     const QRect box = toWidget(logicalBox).toAlignedRect();
@@ -204,8 +207,10 @@ void Form::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {
-    if (m_zoom.handleKey(*event))
+    if (const ZoomState before = zoomState(); m_zoom.handleKey(*event)) {
+        tellZoom(before);
         return;
+    }
     if (!m_access->focus().handleKey(*event))
         QWidget::keyPressEvent(event);
 }
@@ -239,8 +244,20 @@ void Form::changeEvent(QEvent* event) {
 }
 
 void Form::wheelEvent(QWheelEvent* event) {
-    if (!m_zoom.handleWheel(*event))
+    if (const ZoomState before = zoomState(); m_zoom.handleWheel(*event))
+        tellZoom(before);
+    else
         QWidget::wheelEvent(event);
+}
+
+// A player who zooms or goes full screen hears where the table is now.
+void Form::tellZoom(ZoomState before) {
+    const ZoomState now = zoomState();
+    if (now == before)
+        return;
+    const QString zoom =
+        QStringLiteral("Zoom %1 %").arg(kZoomSteps.at(static_cast<std::size_t>(m_zoom.step())));
+    m_access->answer(now.fullScreen ? QStringLiteral("Full screen") : zoom);
 }
 
 void Form::resizeEvent(QResizeEvent* event) {

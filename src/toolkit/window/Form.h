@@ -73,6 +73,8 @@ public:
     // Where a box of the client area (logical pixels) lies on the screen.
     QRect screenRect(const QRectF& logicalBox) const override;
     QWidget& widget() override { return *this; }
+    Scheduler& scheduler() override { return m_scheduler; }
+    std::int64_t nowMs() const override;
 
     // Stops every timer of the window at once, as its close box destroys it.
     void stopTimers();
@@ -139,6 +141,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct ZoomState {
+        int step;
+        bool fullScreen;
+        bool operator==(const ZoomState&) const = default;
+    };
+    ZoomState zoomState() const { return {m_zoom.step(), m_zoom.fullScreen()}; }
+    void tellZoom(ZoomState before);
     void updatePointer();
     void windowLost();
     // The control under a point of the client area, none outside the table.
@@ -150,6 +159,7 @@ private:
     bool m_placed = false;
     std::vector<std::unique_ptr<Control>> m_controls; // topmost first
     RepaintHold m_repaints;
+    Scheduler& m_scheduler;
     std::vector<std::unique_ptr<Timer>> m_timers;
     Control* m_pressed = nullptr;
     QPointF m_pointer{-1, -1};

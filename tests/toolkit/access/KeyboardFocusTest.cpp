@@ -172,7 +172,7 @@ TEST_F(KeyboardFocus, KeysTheScreenReaderOwnsPressNothing) {
     key(Qt::Key_Tab);
     key(Qt::Key_Enter, Qt::KeypadModifier);
     key(Qt::Key_1, Qt::KeypadModifier);
-    test::pressKey(form, Qt::Key_Insert);
+    test::downKey(form, Qt::Key_Insert);
     key(Qt::Key_Space);
     key(Qt::Key_1);
     EXPECT_TRUE(clicks.empty());
@@ -180,7 +180,7 @@ TEST_F(KeyboardFocus, KeysTheScreenReaderOwnsPressNothing) {
     key(Qt::Key_Space);
     EXPECT_EQ(clicks["first"], 1) << "once the modifier is let go, keys press again";
 
-    test::pressKey(form, Qt::Key_Insert);
+    test::downKey(form, Qt::Key_Insert);
     QEvent activation(QEvent::ActivationChange);
     QApplication::sendEvent(&form, &activation);
     key(Qt::Key_Space);

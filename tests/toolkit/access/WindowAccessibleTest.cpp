@@ -1,6 +1,7 @@
 #include "support/Keys.h"
 #include "support/ReadingWindow.h"
 #include "toolkit/access/KeyboardAndReader.h"
+#include "toolkit/access/NewsPace.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/Picture.h"
 #include "toolkit/drawing/Artwork.h"
@@ -144,7 +145,8 @@ TEST_F(WindowAccessible, RolesNamesAndValuesSayWhatEachControlIsAndShows) {
     EXPECT_EQ(button->actionInterface()->actionNames(),
               QStringList{QAccessibleActionInterface::pressAction()});
     EXPECT_EQ(button->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
-              QStringList{QStringLiteral("1")});
+              (QStringList{QString(), QStringLiteral("1")}))
+        << "the bridge's shortcut and accelerator, which a screen reader speaks with the button";
     EXPECT_EQ(button->textInterface(), nullptr);
 
     QAccessibleInterface* purse = child("Player 1 purse");
@@ -271,6 +273,8 @@ TEST_F(WindowAccessible, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat) {
         << "the notification leaves when the winner is cleared";
     EXPECT_EQ(listener.of(QAccessible::ObjectDestroyed).size(), 1u);
     label("winner").setText(QStringLiteral("X"));
+    EXPECT_EQ(listener.of(QAccessible::Alert).size(), 1u) << "the next waits until the last has been heard";
+    time.advance(NewsPace::speakingMs(QStringLiteral("Winner: lane 3, Whisker")));
     EXPECT_EQ(listener.of(QAccessible::Alert).size(), 2u);
     EXPECT_EQ(child("Winner")->text(QAccessible::Description), QStringLiteral("Winner: lane X, "))
         << "a text that names no lane's rat is read without one, and nothing breaks";
