@@ -152,8 +152,10 @@ def check_signals(session, path, scratch):
         what = f"{number.name} during a race" + (", cores allowed" if core else "")
         print(f"faults: {what}", flush=True)
         resource.setrlimit(resource.RLIMIT_CORE, (core, no_core[1]))
+        # The address sanitizer turns cores off at start unless told not to.
+        env = dict(session.env, ASAN_OPTIONS=session.env.get("ASAN_OPTIONS", "") + ":disable_coredump=0")
         try:
-            game = Game(session, path, scratch)
+            game = Game(session, path, scratch, env=env if core else None)
         finally:
             resource.setrlimit(resource.RLIMIT_CORE, no_core)
         begin_race(game)
