@@ -9,6 +9,12 @@ namespace wdx::test {
 
 GameFixture::GameFixture() : VirtualGame(12345) { main::Form_Load(game.main()); }
 
+void GameFixture::runRace() {
+    constexpr int kLongestRaceMs = 60'000;
+    for (int ms = 0; ms < kLongestRaceMs && !main().command3.enabled(); ms += 50)
+        advance(50);
+}
+
 void GameFixture::expectBettingControls(Lighting lighting) {
     const bool lit = lighting == Lighting::Lit;
     const std::string suffix = lit ? "a" : "b";

@@ -17,6 +17,9 @@ protected:
     GameFixture();
 
     void advance(std::int64_t ms) { time.advance(ms); }
+    // Runs the race on the game's timers until "3. Next Race" lights, for a
+    // minute of virtual time at the most.
+    void runRace();
 
     // Every chip and pick button of both players is lit (enabled, with its "a"
     // picture) or dim (disabled, with its "b" picture).

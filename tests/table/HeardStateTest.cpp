@@ -12,7 +12,6 @@
 namespace wdx::test {
 namespace {
 
-constexpr int kLongestRaceMs = 60'000;
 // Longer than any piece of news takes to be heard.
 constexpr int kLongestNewsMs = 10'000;
 constexpr std::array kAmounts{1, 5, 10, 50, 100};
@@ -66,10 +65,6 @@ protected:
         g_news.clear();
         step();
         return g_news;
-    }
-    void runRace() {
-        for (int ms = 0; ms < kLongestRaceMs && !main().command3.enabled(); ms += 50)
-            advance(50);
     }
 };
 

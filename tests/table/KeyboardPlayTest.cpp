@@ -12,8 +12,6 @@
 namespace wdx::test {
 namespace {
 
-constexpr int kLongestRaceMs = 60'000;
-
 class KeyboardPlay : public GameFixture {
 protected:
     Form& form() { return main().window(); }
@@ -22,10 +20,6 @@ protected:
     void pressWith(const char* name, int key) {
         ASSERT_TRUE(tabTo(form(), QString::fromUtf8(name))) << name;
         pressKey(form(), key);
-    }
-    void runRace() {
-        for (int ms = 0; ms < kLongestRaceMs && !main().command3.enabled(); ms += 50)
-            advance(50);
     }
     double purse(int player) { return *readNumber(main().cash(player).text()); }
 };

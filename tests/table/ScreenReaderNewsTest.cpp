@@ -13,8 +13,6 @@
 namespace wdx::test {
 namespace {
 
-constexpr int kLongestRaceMs = 60'000;
-
 std::vector<QString> g_news;
 // The notifications that joined the window and have not left it.
 std::set<QAccessibleInterface*> g_standing;
@@ -45,10 +43,6 @@ protected:
         g_news.clear();
         step();
         return g_news;
-    }
-    void runRace() {
-        for (int ms = 0; ms < kLongestRaceMs && !main().command3.enabled(); ms += 50)
-            advance(50);
     }
     QString lane(int lane) {
         return QStringLiteral("lane %1, %2, %3 to 1")

@@ -16,11 +16,6 @@ namespace {
 
 class ScreenReaderQuestions : public SideWindowFixture {
 protected:
-    void runRace() {
-        for (int ms = 0; ms < 60'000 && !main().command3.enabled(); ms += 50)
-            advance(50);
-    }
-
     // Asks every window there is, shown or hidden.
     void askEveryWindow(const std::string& phase) {
         std::vector<Form*> windows{&main().window()};

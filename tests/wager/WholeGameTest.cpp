@@ -11,7 +11,6 @@ namespace {
 constexpr int kRaces = 120;
 // A bound no race comes near: even at odds 10 the mean step crosses the track
 // in about 30 steps, some 6 seconds.
-constexpr int kLongestRaceMs = 60'000;
 
 // What a player tries in one race: a lane to pick (0 for none) and a chip to
 // click (0 for none). The chip is refused when the purse cannot cover it.
@@ -55,12 +54,6 @@ protected:
                       stakes[player - 1] ? numberText(stakes[player - 1]) : QString());
         }
         return stakes;
-    }
-
-    // Runs the race on the real timers until "3. Next Race" lights.
-    void runRace() {
-        for (int ms = 0; ms < kLongestRaceMs && !main().command3.enabled(); ms += 50)
-            advance(50);
     }
 };
 
