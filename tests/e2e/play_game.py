@@ -10,7 +10,7 @@ import sys
 import time
 
 import looks as L
-from xsession import SessionError, XSession, missing_tools
+from xsession import SessionError, Window, XSession, missing_tools
 
 
 class CheckFailed(Exception):
@@ -49,6 +49,22 @@ class Play:
                 self.keep(shot, name + "-timeout")
                 raise CheckFailed(f"{what}: not seen within {seconds} s")
             time.sleep(0.1)
+
+    def wait_for_size(self, size, what):
+        """Waits until the main window's client area is `size` and takes it
+        as the main window; a failure says the size it had."""
+        seen = []
+
+        def sized():
+            window = Window(self.session, self.main.wid)
+            seen[:] = [(window.width, window.height)]
+            return window if seen[0] == size else None
+
+        try:
+            self.main = self.session.wait_for(sized, 20, what)
+        except Exception as error:
+            raise type(error)(f"{error}; the window was {seen[0][0]} x {seen[0][1]}") from None
+        return self.main
 
     def click(self, box, double=False):
         self.main.click(*box.centre(), double)

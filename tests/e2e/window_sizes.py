@@ -11,7 +11,6 @@ import sys
 
 import looks as L
 from play_game import run
-from xsession import Window
 
 BIG_SCREEN = (3840, 2160)
 ZOOM_STEPS = (100, 125, 150)
@@ -27,33 +26,18 @@ def device_size(percent, ratio):
     return tuple(rounded(rounded(side * percent / 100) * ratio) for side in L.MAIN_SIZE)
 
 
-def wait_for_size(play, size, what):
-    session = play.session
-    seen = []
-
-    def sized():
-        window = Window(session, play.main.wid)
-        seen[:] = [(window.width, window.height)]
-        return window if seen[0] == size else None
-
-    try:
-        play.main = session.wait_for(sized, 20, what)
-    except Exception as error:
-        raise type(error)(f"{error}; the window was {seen[0][0]} x {seen[0][1]}") from None
-
-
 def round_trips(play):
     session = play.session
     ratio = float(session.env["QT_SCALE_FACTOR"])
     play.main = session.settled_window(L.MAIN_TITLE)
     sizes = {percent: device_size(percent, ratio) for percent in ZOOM_STEPS}
-    wait_for_size(play, sizes[100], f"the window to start at {sizes[100]} at ratio {ratio}")
+    play.wait_for_size(sizes[100], f"the window to start at {sizes[100]} at ratio {ratio}")
     keys = [("ctrl+plus", 125), ("ctrl+plus", 150), ("ctrl+minus", 125), ("ctrl+0", 100),
             ("F11", None), ("F11", 100), ("ctrl+plus", 125), ("F11", None), ("Escape", 125), ("ctrl+0", 100)]
     for key, percent in keys:
         session.key(play.main, key)
         size = sizes[percent] if percent else BIG_SCREEN
-        wait_for_size(play, size, f"{size[0]} x {size[1]} after {key} at ratio {ratio}")
+        play.wait_for_size(size, f"{size[0]} x {size[1]} after {key} at ratio {ratio}")
 
 
 RUNS = [({"QT_SCALE_FACTOR": ratio}, [round_trips], BIG_SCREEN) for ratio in ("1.25", "1.5", "1.75")]

@@ -34,20 +34,8 @@ def wait_for_state(play, atom, present, what):
 def shown_at(play, size, scale, origin, what):
     """Waits until the window is `size` and shows a lit "1. Place Bets" where
     the table lies at `scale` from `origin`."""
-    session = play.session
-    seen = []
-
-    def sized():
-        window = Window(session, play.main.wid)
-        seen[:] = [(window.width, window.height)]
-        return window if seen[0] == size else None
-
-    try:
-        window = session.wait_for(sized, 20, what)
-    except Exception as error:
-        raise type(error)(f"{error}; the window was {seen[0][0]} x {seen[0][1]}") from None
+    window = play.wait_for_size(size, what)
     window.scale, window.origin = scale, origin
-    play.main = window
     play.wait_shot(what.replace(" ", "-")[:40], lambda shot: play.lit(shot, "command1"), 10,
                    f"a lit 1. Place Bets {what}")
 
