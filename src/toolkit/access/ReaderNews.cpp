@@ -4,6 +4,7 @@
 #include "toolkit/access/AccessView.h"
 #include "toolkit/access/AccessibleStore.h"
 #include "toolkit/access/AnnouncementAccessible.h"
+#include "toolkit/access/BusListeners.h"
 #include "toolkit/access/ControlAccessible.h"
 #include "toolkit/access/NewsAccessible.h"
 #include "toolkit/access/RangeExtentsGuard.h"
@@ -23,7 +24,7 @@ AccessListener g_listener = nullptr;
 
 void setAccessListener(AccessListener listener) { g_listener = listener; }
 
-bool ReaderNews::listening() { return QAccessible::isActive() || g_listener; }
+bool ReaderNews::listening() { return (QAccessible::isActive() || g_listener) && busListeners::anyone(); }
 
 void ReaderNews::tell(QAccessibleEvent& event) {
     if (g_listener)
