@@ -6,8 +6,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace wdx {
 namespace {
@@ -17,6 +19,17 @@ namespace {
 const QString kNameAndValue = QStringLiteral(": ");
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text); }
+
+// Whether a list of names with a space between each holds the name.
+bool lists(std::string_view names, std::string_view name) {
+    while (!names.empty()) {
+        const std::size_t end = std::min(names.find(' '), names.size());
+        if (names.substr(0, end) == name)
+            return true;
+        names.remove_prefix(std::min(end + 1, names.size()));
+    }
+    return false;
+}
 
 } // namespace
 
@@ -171,11 +184,12 @@ QString ReadingOrder::filled(std::string_view text, const QString& empty, bool* 
     return said;
 }
 
+// Asked at every change of every text, a race's runners' included, so it
+// reads the table's names where they lie.
 std::vector<const Readable*> ReadingOrder::namedAfter(const Control& control) const {
     std::vector<const Readable*> rows;
-    const QString name = QString::fromStdString(control.name());
     for (const Readable& item : m_items)
-        if (item.spec->announce.empty() && fromView(item.spec->about).split(u' ').contains(name))
+        if (item.spec->announce.empty() && lists(item.spec->about, control.name()))
             rows.push_back(&item);
     return rows;
 }
