@@ -64,7 +64,9 @@ void ReaderNews::tellChange(const Control& control, const Readable* read, Change
         tellChosen(control);
     if (change == Change::Text)
         for (const Readable* named : m_view.order.namedAfter(control))
-            if (ControlAccessible* accessible = m_accessibles.madeFor(*named)) {
+            if (ControlAccessible* accessible = m_accessibles.madeFor(*named);
+                accessible && accessible->nameRead) {
+                accessible->nameRead = false;
                 QAccessibleEvent event(accessible, QAccessible::NameChanged);
                 tell(event);
             }
@@ -254,7 +256,7 @@ void ReaderNews::tellChosen(const Control& chooser) {
 
 void ReaderNews::tellEnabled(const Readable& item) {
     ControlAccessible* accessible = m_accessibles.madeFor(item);
-    if (!accessible || item.spec->role != Role::Button)
+    if (!accessible || item.spec->role != Role::Button || !accessible->statesRead)
         return;
     QAccessible::State changed;
     changed.disabled = true;
