@@ -176,6 +176,8 @@ void ReaderNews::tellText(const Readable& item) {
         return;
     QAccessibleTextUpdateEvent event(accessible, 0, std::exchange(accessible->toldText, text), text);
     tell(event);
+    if (!std::exchange(accessible->nameRead, false))
+        return;
     QAccessibleEvent renamed(accessible, QAccessible::NameChanged);
     tell(renamed);
 }
