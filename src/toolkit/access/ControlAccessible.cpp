@@ -19,6 +19,7 @@ QString ControlAccessible::text(QAccessible::Text t) const {
     switch (t) {
     case QAccessible::Name:
         nameRead = true;
+        textRead = true;
         return m_view.order.name(m_item);
     case QAccessible::Value:
         return m_item.spec->role == Role::Text ? m_view.order.value(m_item) : QString();

@@ -174,6 +174,10 @@ void ReaderNews::tellText(const Readable& item) {
     const QString text = m_view.order.name(item);
     if (text == accessible->toldText)
         return;
+    if (!accessible->textRead) {
+        accessible->toldText = text;
+        return;
+    }
     QAccessibleTextUpdateEvent event(accessible, 0, std::exchange(accessible->toldText, text), text);
     tell(event);
     if (!std::exchange(accessible->nameRead, false))

@@ -253,20 +253,27 @@ TEST_F(WindowAccessible, ChangesAreToldOnlyWhileAScreenReaderListens) {
     EXPECT_FALSE(button->state().disabled);
 }
 
-// A client keeps the states it read, and drops a name it is told changed
-// until it reads it again: a button whose states it never read, and a name it
-// has not read since the last news of it, change with no news.
+// A client keeps the states and texts it read, and drops a name it is told
+// changed until it reads it again: a text or a button's states it never read,
+// and a name it has not read since the last news of it, change with no news.
 std::vector<std::pair<QAccessible::Event, QAccessibleInterface*>> g_told;
 
 TEST_F(WindowAccessible, AChangeIsToldOnlyToAClientThatHoldsWhatItReplaces) {
-    QAccessibleInterface* button = child("1. Place Bets");
-    QAccessibleInterface* portrait = child("Lane 3 portrait");
     g_told.clear();
     setAccessListener(
         [](QAccessibleEvent& event) { g_told.emplace_back(event.type(), event.accessibleInterface()); });
     const auto told = [](QAccessible::Event type, QAccessibleInterface* iface) {
         return std::count(g_told.begin(), g_told.end(), std::pair(type, iface));
     };
+    QAccessibleInterface* purse = window()->child(1);
+    label("purse").setText(QStringLiteral("190"));
+    EXPECT_EQ(told(QAccessible::TextUpdated, purse), 0) << "the purse's text was never read";
+    EXPECT_EQ(purse->text(QAccessible::Name), QStringLiteral("Player 1 purse: $190"));
+    label("purse").setText(QStringLiteral("180"));
+    EXPECT_EQ(told(QAccessible::TextUpdated, purse), 1);
+
+    QAccessibleInterface* button = child("1. Place Bets");
+    QAccessibleInterface* portrait = child("Lane 3 portrait");
     const auto enable = [this](bool enabled) { form.get<Control>("press").setEnabled(enabled); };
     const auto rename = [this](const char* rat) { label("name3").setText(QString::fromUtf8(rat)); };
 
