@@ -146,22 +146,29 @@ constexpr std::array<ControlSpec, 99> kMainLayout{{
 // reads the table: the top band, the track, player 1's panel, the line-up,
 // player 2's panel and the foot, where EXIT sits between the side windows'
 // captions, so that no key moves the focus from a button of play to it. Each
-// player's chips and pick buttons are a group of choices.
-constexpr std::array<AccessSpec, 49> kMainReading{{
+// player's chips and pick buttons are a group of choices. Every picture that
+// shows words reads as them; the lane numbers, the "$" and the "to 1" beside
+// a figure are read in the names and values of the rows they stand by.
+constexpr std::array<AccessSpec, 62> kMainReading{{
     // The top band.
     {.control = "command1", .role = Role::Button, .name = "1. Place Bets", .key = Qt::Key_1, .confirm = "Race {racenum} line-up: lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}", .readyWhenLit = true},
     {.control = "command2", .role = Role::Button, .name = "2. Begin Race", .key = Qt::Key_2, .confirm = "Race {racenum} is off"},
     {.control = "command3", .role = Role::Button, .name = "3. Next Race", .key = Qt::Key_3, .focusWhenLit = true, .readyWhenLit = true},
+    {.control = "Image6",   .role = Role::Graphic, .name = "WINNER:"},
     {.control = "winner",   .role = Role::Text,   .name = "Winner", .value = "lane %1", .about = "name%1", .announce = "Winner: lane %1, %2", .readKey = Qt::Key_R, .readout = "Lane 1 {standing1}; lane 2 {standing2}; lane 3 {standing3}; lane 4 {standing4}; winner {winner}"},
     {.control = "Label15",  .role = Role::Button, .name = "G"},
+    {.control = "Image12",  .role = Role::Graphic, .name = "WDX"},
+    {.control = "Label13",  .role = Role::Text,   .name = "Web address"},
 
     // The track.
     {.control = "rat1",     .role = Role::Graphic, .name = "Lane 1 runner", .about = "name1 standing1"},
     {.control = "rat2",     .role = Role::Graphic, .name = "Lane 2 runner", .about = "name2 standing2"},
     {.control = "rat3",     .role = Role::Graphic, .name = "Lane 3 runner", .about = "name3 standing3"},
     {.control = "rat4",     .role = Role::Graphic, .name = "Lane 4 runner", .about = "name4 standing4"},
+    {.control = "Image8",   .role = Role::Graphic, .name = "QUILLFEN DOWNS"},
 
     // Player 1's panel.
+    {.control = "Image1",   .role = Role::Graphic, .name = "Player I"},
     {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1", .readKey = Qt::Key_P, .readout = "Player 1 purse {cash1}, stake {bet1}, pick {pick1}; Player 2 purse {cash2}, stake {bet2}, pick {pick2}"},
     {.control = "p1b1",     .role = Role::Button, .name = "Player 1: $1 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "1", .refusal = "Player 1 has {cash1}", .group = 1},
     {.control = "p1b5",     .role = Role::Button, .name = "Player 1: $5 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "5", .refusal = "Player 1 has {cash1}", .group = 1},
@@ -172,7 +179,9 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
     {.control = "p1r2",     .role = Role::Button, .name = "Player 1: pick rat 2", .about = "name2 odds2", .confirm = "Player 1 pick: rat 2, {name2}", .chosenIn = "pick1", .chosenText = "2", .group = 2},
     {.control = "p1r3",     .role = Role::Button, .name = "Player 1: pick rat 3", .about = "name3 odds3", .confirm = "Player 1 pick: rat 3, {name3}", .chosenIn = "pick1", .chosenText = "3", .group = 2},
     {.control = "p1r4",     .role = Role::Button, .name = "Player 1: pick rat 4", .about = "name4 odds4", .confirm = "Player 1 pick: rat 4, {name4}", .chosenIn = "pick1", .chosenText = "4", .group = 2},
+    {.control = "Image3",   .role = Role::Graphic, .name = "YOUR RAT"},
     {.control = "pick1",    .role = Role::Text,   .name = "Player 1 pick"},
+    {.control = "Image4",   .role = Role::Graphic, .name = "YOUR BET"},
     {.control = "bet1",     .role = Role::Text,   .name = "Player 1 stake", .value = "$%1"},
 
     // The line-up panel, lane by lane.
@@ -188,8 +197,10 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
     {.control = "r4",       .role = Role::Graphic, .name = "Lane 4 portrait", .about = "name4"},
     {.control = "name4",    .role = Role::Text,   .name = "Lane 4 rat"},
     {.control = "odds4",    .role = Role::Text,   .name = "Lane 4 odds", .value = "%1 to 1"},
+    {.control = "win1",     .role = Role::Graphic, .name = "WINNER!"},
 
     // Player 2's panel.
+    {.control = "Image2",   .role = Role::Graphic, .name = "Player II"},
     {.control = "cash2",    .role = Role::Text,   .name = "Player 2 purse", .value = "$%1"},
     {.control = "p2b1",     .role = Role::Button, .name = "Player 2: $1 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "1", .refusal = "Player 2 has {cash2}", .group = 3},
     {.control = "p2b5",     .role = Role::Button, .name = "Player 2: $5 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "5", .refusal = "Player 2 has {cash2}", .group = 3},
@@ -200,14 +211,18 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
     {.control = "p2r2",     .role = Role::Button, .name = "Player 2: pick rat 2", .about = "name2 odds2", .confirm = "Player 2 pick: rat 2, {name2}", .chosenIn = "pick2", .chosenText = "2", .group = 4},
     {.control = "p2r3",     .role = Role::Button, .name = "Player 2: pick rat 3", .about = "name3 odds3", .confirm = "Player 2 pick: rat 3, {name3}", .chosenIn = "pick2", .chosenText = "3", .group = 4},
     {.control = "p2r4",     .role = Role::Button, .name = "Player 2: pick rat 4", .about = "name4 odds4", .confirm = "Player 2 pick: rat 4, {name4}", .chosenIn = "pick2", .chosenText = "4", .group = 4},
+    {.control = "Image5",   .role = Role::Graphic, .name = "YOUR RAT"},
     {.control = "pick2",    .role = Role::Text,   .name = "Player 2 pick"},
+    {.control = "Image7",   .role = Role::Graphic, .name = "YOUR BET"},
     {.control = "bet2",     .role = Role::Text,   .name = "Player 2 stake", .value = "$%1"},
 
     // The foot.
+    {.control = "Image11",  .role = Role::Graphic, .name = "RACE #"},
     {.control = "racenum",  .role = Role::Text,   .name = "Race number", .readKey = Qt::Key_L, .readout = "Race {racenum}; lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}"},
     {.control = "Label23",  .role = Role::Button, .name = "WDX info..."},
     {.control = "Image10",  .role = Role::Button, .name = "EXIT, ends the game", .key = Qt::CTRL | Qt::Key_Q, .desktopKey = QKeySequence::Quit},
     {.control = "Label24",  .role = Role::Button, .name = "WDX help...", .key = Qt::Key_F1, .desktopKey = QKeySequence::HelpContents},
+    {.control = "Image9",   .role = Role::Graphic, .name = "WHISKERDASH, THE RAT RACING GAME"},
 }};
 
 // Created in this order, which is also the order of ticks that fall due together:
