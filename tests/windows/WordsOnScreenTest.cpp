@@ -34,9 +34,10 @@ struct Words {
     QAccessible::Role role;
 };
 
-// Every word a seeing player reads on the three windows that no other row
-// reads: the pictures that show words and the web addresses.
-constexpr std::array<Words, 17> kWords{{
+// Words a seeing player reads on the three windows that no other row reads:
+// the pictures that show words, the web addresses, and a lane number, a
+// line-up number, a "to 1" and a "$" of those beside the figures.
+constexpr std::array<Words, 22> kWords{{
     {"main", "Image6", "WINNER:", QAccessible::Graphic},
     {"main", "Image12", "WDX", QAccessible::Graphic},
     {"main", "Label13", "Web address: quillfen.example", QAccessible::StaticText},
@@ -49,9 +50,14 @@ constexpr std::array<Words, 17> kWords{{
     {"main", "Image7", "YOUR BET", QAccessible::Graphic},
     {"main", "Image11", "RACE #", QAccessible::Graphic},
     {"main", "Image9", "WHISKERDASH, THE RAT RACING GAME", QAccessible::Graphic},
+    {"main", "Label2", "1", QAccessible::StaticText},
+    {"main", "Label9", "#1", QAccessible::StaticText},
+    {"main", "Label1", "to 1", QAccessible::StaticText},
+    {"main", "Label20", "$", QAccessible::StaticText},
     {"info", "Image1", "WHISKERDASH, THE RAT RACING GAME", QAccessible::Graphic},
     {"info", "Label1", "Web address: quillfen.example", QAccessible::StaticText},
     {"help", "Image3", "WHISKERDASH, THE RAT RACING GAME", QAccessible::Graphic},
+    {"help", "Label22", "$", QAccessible::StaticText},
     {"help", "buck", "$1 chip", QAccessible::Graphic},
     {"help", "rat", "Rat 1", QAccessible::Graphic},
 }};
