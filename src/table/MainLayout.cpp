@@ -149,7 +149,10 @@ constexpr std::array<ControlSpec, 99> kMainLayout{{
 // player's chips and pick buttons are a group of choices. Every word on the
 // table reads where it is drawn: the pictures that show words read as them,
 // and the lane numbers, the "$" and the "to 1" beside a figure as themselves.
-constexpr std::array<AccessSpec, 78> kMainReading{{
+// The winner's marker is left out: it blinks, and a row that came or went
+// five times a second would churn the tree while the winner's text and its
+// news say what it shows.
+constexpr std::array<AccessSpec, 77> kMainReading{{
     // The top band.
     {.control = "command1", .role = Role::Button, .name = "1. Place Bets", .key = Qt::Key_1, .confirm = "Race {racenum} line-up: lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}", .readyWhenLit = true},
     {.control = "command2", .role = Role::Button, .name = "2. Begin Race", .key = Qt::Key_2, .confirm = "Race {racenum} is off"},
@@ -211,7 +214,6 @@ constexpr std::array<AccessSpec, 78> kMainReading{{
     {.control = "name4",    .role = Role::Text,   .name = "Lane 4 rat"},
     {.control = "odds4",    .role = Role::Text,   .name = "Lane 4 odds", .value = "%1 to 1"},
     {.control = "Label8",   .role = Role::Text,   .name = ""},
-    {.control = "win1",     .role = Role::Graphic, .name = "WINNER!"},
 
     // Player 2's panel.
     {.control = "Image2",   .role = Role::Graphic, .name = "Player II"},
