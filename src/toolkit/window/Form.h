@@ -73,6 +73,7 @@ public:
     // Where a box of the client area (logical pixels) lies on the screen.
     QRect screenRect(const QRectF& logicalBox) const override;
     QWidget& widget() override { return *this; }
+    // A window with a dialog's border is a dialog to a screen reader too.
     bool isDialog() const override { return m_border == Border::FixedDialog; }
     Scheduler& scheduler() override { return m_scheduler; }
     std::int64_t nowMs() const override;
