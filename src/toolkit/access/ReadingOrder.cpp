@@ -21,15 +21,10 @@ const QString kNameAndValue = QStringLiteral(": ");
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text); }
 
-// Whether a list of names with a space between each holds the name.
-bool lists(std::string_view names, std::string_view name) {
-    while (!names.empty()) {
-        const std::size_t end = std::min(names.find(' '), names.size());
-        if (names.substr(0, end) == name)
-            return true;
-        names.remove_prefix(std::min(end + 1, names.size()));
-    }
-    return false;
+const std::vector<const Readable*>& rowsOf(const ReadingOrder::RowsByName& rows, const Control& control) {
+    static const std::vector<const Readable*> kNone;
+    const auto found = rows.find(control.name());
+    return found == rows.end() ? kNone : found->second;
 }
 
 } // namespace
@@ -54,6 +49,19 @@ ReadingOrder::ReadingOrder(const AccessHost& host, std::span<const AccessSpec> t
             throw std::invalid_argument("a button in the reading table cannot take clicks: " +
                                         std::string(spec.control));
         m_items.push_back({control, &spec});
+    }
+    // Asked at every change of every text, a race's runners' and the running
+    // animation's included, so each is found once, here.
+    // An announcing row's `about` names what it announces, not its name.
+    for (const Readable& item : m_items) {
+        std::string_view names = item.spec->announce.empty() ? item.spec->about : std::string_view();
+        while (!names.empty()) {
+            const std::size_t end = std::min(names.find(' '), names.size());
+            m_namedAfter[std::string(names.substr(0, end))].push_back(&item);
+            names.remove_prefix(std::min(end + 1, names.size()));
+        }
+        if (isChoice(item))
+            m_choicesIn[std::string(item.spec->chosenIn)].push_back(&item);
     }
 }
 
@@ -152,12 +160,8 @@ bool ReadingOrder::chosen(const Readable& item) const {
     return in && textOf(*in) == fromView(item.spec->chosenText);
 }
 
-std::vector<const Readable*> ReadingOrder::choicesIn(const Control& control) const {
-    std::vector<const Readable*> rows;
-    for (const Readable& item : m_items)
-        if (isChoice(item) && item.spec->chosenIn == control.name())
-            rows.push_back(&item);
-    return rows;
+const std::vector<const Readable*>& ReadingOrder::choicesIn(const Control& control) const {
+    return rowsOf(m_choicesIn, control);
 }
 
 QString ReadingOrder::readout(const Readable& item) const {
@@ -192,14 +196,8 @@ QString ReadingOrder::filled(std::string_view text, const QString& empty, bool* 
     return said;
 }
 
-// Asked at every change of every text, a race's runners' included, so it
-// reads the table's names where they lie.
-std::vector<const Readable*> ReadingOrder::namedAfter(const Control& control) const {
-    std::vector<const Readable*> rows;
-    for (const Readable& item : m_items)
-        if (item.spec->announce.empty() && lists(item.spec->about, control.name()))
-            rows.push_back(&item);
-    return rows;
+const std::vector<const Readable*>& ReadingOrder::namedAfter(const Control& control) const {
+    return rowsOf(m_namedAfter, control);
 }
 
 } // namespace wdx
