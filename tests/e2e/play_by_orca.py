@@ -278,7 +278,7 @@ def settle(player, lanes, winner, bets, purses):
 def chip_over_purse(player, purses, race_number):
     """Races with both players staking $100 until a purse falls below $100,
     then has that player press the $100 chip: it is refused with the purse.
-    Returns the number of the race whose line-up is out."""
+    Returns the number of the race whose line-up is out, and the purses."""
     for _ in range(EXTRA_RACES):
         lanes = line_up(player, race_number)
         if min(purses) < 100:
@@ -293,7 +293,7 @@ def chip_over_purse(player, purses, race_number):
     player.tab_to(f"Player {number}: $100 chip")
     player.press("space", f"notification Player {number} has ${purses[number - 1]}.",
                  f"the $100 chip refused with player {number}'s purse")
-    return race_number
+    return race_number, purses
 
 
 def side_window(player, caption, title, texts):
@@ -379,10 +379,12 @@ def main():
                         winner = race(player, lanes, 2, look_away=True)
                         review_after_race(player, lanes, winner, purses)
                         purses = settle(player, lanes, winner, [(1, 100), (2, 100)], purses)
+                        step = "a chip too large for the purse"
+                        race_number, purses = chip_over_purse(player, purses, 3)
                         step = "the read keys and the zoom"
                         player.press("p", f"Player 1 purse ${purses[0]}, stake none, pick none; "
                                      f"Player 2 purse ${purses[1]}", "P reading the purses again")
-                        player.press("l", "notification Race 2.", "L reading the race number, its line-up gone")
+                        player.press("l", f"notification Race {race_number}; lane 1, ", "L reading the line-up again")
                         player.press("ctrl+plus", "Zoom 125 %", "a zoom step told")
                         player.press("ctrl+0", "Zoom 100 %", "the zoom back at 100 % told")
                         step = "the about window"
@@ -390,8 +392,6 @@ def main():
                         step = "the help window"
                         side_window(player, "WDX help...", L.HELP_TITLE,
                                     ["1. Select the rat you think will win.", "2. Don't be afraid to take a chance!"])
-                        step = "a chip too large for the purse"
-                        chip_over_purse(player, purses, 3)
                         end_game(game)
                         step = "the opening on a desktop bus that answers late"
                         mark = orca.mark()
