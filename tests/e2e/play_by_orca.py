@@ -7,10 +7,11 @@ desktop's accessibility bus, the line-up, a pick button with its
 rat and odds, a stake and a pick confirmed, a dim button's key refused, the
 race off, the winner, the focus on "3. Next Race" as it lights, where am I
 on "3. Next Race" lit and dim, the table's texts with their values, each
-player's result and purse, each side window's title, focus and texts, the
-focus spoken again after Escape, keypad Enter pressing nothing, and a chip
-too large for a purse refused with the purse; last, the window and its focus
-for a game started on a desktop bus that answers late, so that its
+player's result and purse, a chip too large for a purse refused with the
+purse, each side window read as a dialog as it opens (the help's rules with
+the keys that read the table again), its focus and texts, the focus spoken
+again after Escape, and keypad Enter pressing nothing; last, the window and
+its focus for a game started on a desktop bus that answers late, so that its
 accessibility bridge comes up after its window. Orca's whole log is written
 to the given file."""
 
@@ -296,12 +297,20 @@ def chip_over_purse(player, purses, race_number):
     return race_number, purses
 
 
-def side_window(player, caption, title, texts):
+def side_window(player, caption, title, opening, texts):
+    """Opens a side window by its caption and hears it read as a dialog is:
+    its title, then the `opening` texts in that order, then its focus."""
     main = player.window
     player.tab_to(caption)
     mark = player.key("space")
-    player.hears(f"{title} frame", f"the title of {title}", mark)
+    player.hears(f"{title} dialog", f"the title of {title}", mark)
+    for text in opening:
+        player.hears(text, f"{title} reading {text!r} as it opens", mark)
     player.hears("close. push button", f"the focus on close. in {title}", mark)
+    said = " | ".join(player.orca.since(mark))
+    places = [said.find(text) for text in opening]
+    expect(places == sorted(places), f"{title} should read {opening} in that order as it opens, Orca said {said!r}")
+    print(f"e2e: opening {title}, Orca said {said!r}", flush=True)
     player.window = player.session.find_window(title)
     review = " | ".join(player.flat_review_says_all(f"flat review of {title}"))
     for text in texts:
@@ -313,6 +322,18 @@ def side_window(player, caption, title, texts):
     focused = [child.name for window in closed for child in player.reader.children(window)
                if player.reader.has(child, "focused")]
     expect(not focused, f"the closed {title} should hold no focused child, holds {focused}")
+
+
+# What each side window reads as it opens: a screen reader reads the texts of
+# three words and more of a dialog that comes to the front, and the help's
+# last step goes on to the keys that read the table again.
+INFO_OPENING = ["Whiskerdash (Ver 5.0)", "Web address: quillfen.example"]
+HELP_OPENING = ["1. Select the rat you think will win.", "2. Select a dollar amout to bet.",
+                '3. Press #2 "Begin Race"', "Watch the race!",
+                '4. Press #3 "Next Race" to collect your winnings and begin the next race!',
+                "L, P and R read the line-up, the purses and the race again, and press nothing",
+                "1. A rat with better odds may be more likely to win", "2. Don't be afraid to take a chance!",
+                "3. Always be on the look out for the secret rats!"]
 
 
 def start_game(session, game_path, game_log, bus_address=None):
@@ -388,10 +409,12 @@ def main():
                         player.press("ctrl+plus", "Zoom 125 %", "a zoom step told")
                         player.press("ctrl+0", "Zoom 100 %", "the zoom back at 100 % told")
                         step = "the about window"
-                        side_window(player, "WDX info...", L.INFO_TITLE, ["Whiskerdash (Ver 5.0)", "quillfen.example"])
+                        side_window(player, "WDX info...", L.INFO_TITLE, INFO_OPENING,
+                                    ["WHISKERDASH, THE RAT RACING GAME", "Whiskerdash (Ver 5.0)", "quillfen.example"])
                         step = "the help window"
-                        side_window(player, "WDX help...", L.HELP_TITLE,
-                                    ["1. Select the rat you think will win.", "2. Don't be afraid to take a chance!"])
+                        side_window(player, "WDX help...", L.HELP_TITLE, HELP_OPENING,
+                                    ["1. Select the rat you think will win.", "2. Don't be afraid to take a chance!",
+                                     "L, P and R read the line-up", "WHISKERDASH, THE RAT RACING GAME"])
                         end_game(game)
                         step = "the opening on a desktop bus that answers late"
                         mark = orca.mark()

@@ -33,8 +33,9 @@ public:
     static bool showing(const Control& control);
 
     // A button's or a picture's name ends with the values of its `about`
-    // controls; a text's name carries its value, since screen readers speak
-    // a text's name in place of its text.
+    // controls, and a %1 in it stands for the words its picture shows; a
+    // text's name carries its value, since screen readers speak a text's name
+    // in place of its text.
     QString name(const Readable& item) const;
     QString value(const Readable& item) const;
     // Where the control's own text starts in a text's name, which its text
@@ -81,5 +82,7 @@ inline constexpr char kNotAvailable[] = "not available yet";
 
 // A label's text; other controls have none.
 QString textOf(const Control& control);
+// The words a picture control's picture shows; other controls show none.
+QString wordsOf(const Control& control);
 
 } // namespace wdx
