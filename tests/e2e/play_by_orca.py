@@ -230,13 +230,16 @@ def race(player, lanes, race_number, look_away):
 def where_am_i(player, what):
     """Orca's where am I (keypad Enter) and its detailed where am I (keypad
     Enter twice) on the focus, each after a key that resets Orca's count of
-    presses; returns both answers."""
+    presses; returns every answer, one a press, the last the detailed one,
+    all heard before the next key can change what they read."""
     answers = []
     for presses in (("KP_Enter",), ("KP_Enter", "KP_Enter")):
         player.press("x", lambda s: s.strip() == "x", "the echo of a key before where am I", review=True)
         mark = player.key(*presses, review=True)
-        said = player.hears(BUTTON_ASKED.search, f"{len(presses)} x where am I on {what}", mark)
-        answers.append(said)
+        for press in range(1, len(presses) + 1):
+            said = player.hears(BUTTON_ASKED.search, f"where am I on {what}, press {press}", mark)
+            mark += player.orca.since(mark).index(said) + 1
+            answers.append(said)
     return answers
 
 
