@@ -145,6 +145,12 @@ QString ReadingOrder::announcement(const Readable& item) const {
     return fromView(item.spec->announce).arg(text, aboutText(item));
 }
 
+QString ReadingOrder::description(const Readable& item) const {
+    if (item.spec->role == Role::Button && !item.control->enabled())
+        return QString::fromLatin1(kNotAvailable);
+    return announcement(item);
+}
+
 QString ReadingOrder::confirmation(const Readable& item) const { return filled(item.spec->confirm); }
 
 QString ReadingOrder::refusal(const Readable& item) const {

@@ -53,6 +53,10 @@ public:
     // Empty while the control's text is; the text of an `about` control that
     // does not exist reads as empty.
     QString announcement(const Readable& item) const;
+    // What a screen reader asks for beside the name: a text's announcement,
+    // and for a dim button that it cannot be pressed yet, which a screen
+    // reader's "where am I" speaks where it speaks no state of availability.
+    QString description(const Readable& item) const;
     // What a press of the row's button is confirmed with, from its `confirm`
     // template; empty for a button without one.
     QString confirmation(const Readable& item) const;
@@ -82,6 +86,10 @@ private:
     RowsByName m_namedAfter;
     RowsByName m_choicesIn;
 };
+
+// What a dim button is said to be, in its description and when a key for it
+// is refused.
+inline constexpr char kNotAvailable[] = "not available yet";
 
 // A label's text; other controls have none.
 QString textOf(const Control& control);
