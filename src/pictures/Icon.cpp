@@ -18,8 +18,8 @@ constexpr int kStartUpSize = 32;
 // ask each, which costs more than drawing the icon would.
 void addPixmap(QIcon& icon, const IconPng& picture) {
     QBuffer bytes;
-    bytes.setData(reinterpret_cast<const char*>(picture.png.data()),
-                  static_cast<qsizetype>(picture.png.size()));
+    bytes.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(picture.png.data()),
+                                          static_cast<qsizetype>(picture.png.size())));
     QImageReader reader(&bytes, "png");
     reader.setAutoDetectImageFormat(false);
     icon.addPixmap(QPixmap::fromImage(reader.read()));
