@@ -19,13 +19,14 @@ std::unique_ptr<Artwork> makePicture(const StoredName& entry) {
     const Lighting lighting = entry.lighting;
     switch (entry.group) {
     case PictureGroup::BigButton:
-        return std::make_unique<Artwork>(kBigButtonSize,
-                                         [=](QPainter& p) { drawBigButton(p, text, lighting); });
+        return std::make_unique<Artwork>(
+            kBigButtonSize, [=](QPainter& p) { drawBigButton(p, text, lighting); }, text);
     case PictureGroup::Chip:
-        return std::make_unique<Artwork>(kChipSize, [=](QPainter& p) { drawChip(p, text, lighting); });
+        return std::make_unique<Artwork>(
+            kChipSize, [=](QPainter& p) { drawChip(p, text, lighting); }, text);
     case PictureGroup::PickButton:
-        return std::make_unique<Artwork>(kPickButtonSize,
-                                         [=](QPainter& p) { drawPickButton(p, text, lighting); });
+        return std::make_unique<Artwork>(
+            kPickButtonSize, [=](QPainter& p) { drawPickButton(p, text, lighting); }, text);
     case PictureGroup::RunningFrame:
         break;
     }

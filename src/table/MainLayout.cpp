@@ -146,22 +146,37 @@ constexpr std::array<ControlSpec, 99> kMainLayout{{
 // reads the table: the top band, the track, player 1's panel, the line-up,
 // player 2's panel and the foot, where EXIT sits between the side windows'
 // captions, so that no key moves the focus from a button of play to it. Each
-// player's chips and pick buttons are a group of choices.
-constexpr std::array<AccessSpec, 49> kMainReading{{
+// player's chips and pick buttons are a group of choices. Every word on the
+// table reads where it is drawn: the pictures that show words read as them,
+// and the lane numbers, the "$" and the "to 1" beside a figure as themselves.
+// The winner's marker is left out: it blinks, and a row that came or went
+// five times a second would churn the tree while the winner's text and its
+// news say what it shows.
+constexpr std::array<AccessSpec, 77> kMainReading{{
     // The top band.
     {.control = "command1", .role = Role::Button, .name = "1. Place Bets", .key = Qt::Key_1, .confirm = "Race {racenum} line-up: lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}", .readyWhenLit = true},
     {.control = "command2", .role = Role::Button, .name = "2. Begin Race", .key = Qt::Key_2, .confirm = "Race {racenum} is off"},
     {.control = "command3", .role = Role::Button, .name = "3. Next Race", .key = Qt::Key_3, .focusWhenLit = true, .readyWhenLit = true},
+    {.control = "Image6",   .role = Role::Graphic, .name = "WINNER:"},
     {.control = "winner",   .role = Role::Text,   .name = "Winner", .value = "lane %1", .about = "name%1", .announce = "Winner: lane %1, %2", .readKey = Qt::Key_R, .readout = "Lane 1 {standing1}; lane 2 {standing2}; lane 3 {standing3}; lane 4 {standing4}; winner {winner}"},
     {.control = "Label15",  .role = Role::Button, .name = "G"},
+    {.control = "Image12",  .role = Role::Graphic, .name = "WDX"},
+    {.control = "Label13",  .role = Role::Text,   .name = "Web address"},
 
     // The track.
+    {.control = "Label2",   .role = Role::Text,   .name = ""},
     {.control = "rat1",     .role = Role::Graphic, .name = "Lane 1 runner", .about = "name1 standing1"},
+    {.control = "Label5",   .role = Role::Text,   .name = ""},
     {.control = "rat2",     .role = Role::Graphic, .name = "Lane 2 runner", .about = "name2 standing2"},
+    {.control = "Label4",   .role = Role::Text,   .name = ""},
     {.control = "rat3",     .role = Role::Graphic, .name = "Lane 3 runner", .about = "name3 standing3"},
+    {.control = "Label3",   .role = Role::Text,   .name = ""},
     {.control = "rat4",     .role = Role::Graphic, .name = "Lane 4 runner", .about = "name4 standing4"},
+    {.control = "Image8",   .role = Role::Graphic, .name = "QUILLFEN DOWNS"},
 
     // Player 1's panel.
+    {.control = "Image1",   .role = Role::Graphic, .name = "Player I"},
+    {.control = "Label20",  .role = Role::Text,   .name = ""},
     {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1", .readKey = Qt::Key_P, .readout = "Player 1 purse {cash1}, stake {bet1}, pick {pick1}; Player 2 purse {cash2}, stake {bet2}, pick {pick2}"},
     {.control = "p1b1",     .role = Role::Button, .name = "Player 1: $1 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "1", .refusal = "Player 1 has {cash1}", .group = 1},
     {.control = "p1b5",     .role = Role::Button, .name = "Player 1: $5 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "5", .refusal = "Player 1 has {cash1}", .group = 1},
@@ -172,24 +187,37 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
     {.control = "p1r2",     .role = Role::Button, .name = "Player 1: pick rat 2", .about = "name2 odds2", .confirm = "Player 1 pick: rat 2, {name2}", .chosenIn = "pick1", .chosenText = "2", .group = 2},
     {.control = "p1r3",     .role = Role::Button, .name = "Player 1: pick rat 3", .about = "name3 odds3", .confirm = "Player 1 pick: rat 3, {name3}", .chosenIn = "pick1", .chosenText = "3", .group = 2},
     {.control = "p1r4",     .role = Role::Button, .name = "Player 1: pick rat 4", .about = "name4 odds4", .confirm = "Player 1 pick: rat 4, {name4}", .chosenIn = "pick1", .chosenText = "4", .group = 2},
+    {.control = "Image3",   .role = Role::Graphic, .name = "YOUR RAT"},
     {.control = "pick1",    .role = Role::Text,   .name = "Player 1 pick"},
+    {.control = "Image4",   .role = Role::Graphic, .name = "YOUR BET"},
+    {.control = "Label14",  .role = Role::Text,   .name = ""},
     {.control = "bet1",     .role = Role::Text,   .name = "Player 1 stake", .value = "$%1"},
 
     // The line-up panel, lane by lane.
+    {.control = "Label9",   .role = Role::Text,   .name = ""},
     {.control = "r1",       .role = Role::Graphic, .name = "Lane 1 portrait", .about = "name1"},
     {.control = "name1",    .role = Role::Text,   .name = "Lane 1 rat"},
     {.control = "odds1",    .role = Role::Text,   .name = "Lane 1 odds", .value = "%1 to 1"},
+    {.control = "Label1",   .role = Role::Text,   .name = ""},
+    {.control = "Label10",  .role = Role::Text,   .name = ""},
     {.control = "r2",       .role = Role::Graphic, .name = "Lane 2 portrait", .about = "name2"},
     {.control = "name2",    .role = Role::Text,   .name = "Lane 2 rat"},
     {.control = "odds2",    .role = Role::Text,   .name = "Lane 2 odds", .value = "%1 to 1"},
+    {.control = "Label6",   .role = Role::Text,   .name = ""},
+    {.control = "Label11",  .role = Role::Text,   .name = ""},
     {.control = "r3",       .role = Role::Graphic, .name = "Lane 3 portrait", .about = "name3"},
     {.control = "name3",    .role = Role::Text,   .name = "Lane 3 rat"},
     {.control = "odds3",    .role = Role::Text,   .name = "Lane 3 odds", .value = "%1 to 1"},
+    {.control = "Label7",   .role = Role::Text,   .name = ""},
+    {.control = "Label12",  .role = Role::Text,   .name = ""},
     {.control = "r4",       .role = Role::Graphic, .name = "Lane 4 portrait", .about = "name4"},
     {.control = "name4",    .role = Role::Text,   .name = "Lane 4 rat"},
     {.control = "odds4",    .role = Role::Text,   .name = "Lane 4 odds", .value = "%1 to 1"},
+    {.control = "Label8",   .role = Role::Text,   .name = ""},
 
     // Player 2's panel.
+    {.control = "Image2",   .role = Role::Graphic, .name = "Player II"},
+    {.control = "Label22",  .role = Role::Text,   .name = ""},
     {.control = "cash2",    .role = Role::Text,   .name = "Player 2 purse", .value = "$%1"},
     {.control = "p2b1",     .role = Role::Button, .name = "Player 2: $1 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "1", .refusal = "Player 2 has {cash2}", .group = 3},
     {.control = "p2b5",     .role = Role::Button, .name = "Player 2: $5 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "5", .refusal = "Player 2 has {cash2}", .group = 3},
@@ -200,14 +228,19 @@ constexpr std::array<AccessSpec, 49> kMainReading{{
     {.control = "p2r2",     .role = Role::Button, .name = "Player 2: pick rat 2", .about = "name2 odds2", .confirm = "Player 2 pick: rat 2, {name2}", .chosenIn = "pick2", .chosenText = "2", .group = 4},
     {.control = "p2r3",     .role = Role::Button, .name = "Player 2: pick rat 3", .about = "name3 odds3", .confirm = "Player 2 pick: rat 3, {name3}", .chosenIn = "pick2", .chosenText = "3", .group = 4},
     {.control = "p2r4",     .role = Role::Button, .name = "Player 2: pick rat 4", .about = "name4 odds4", .confirm = "Player 2 pick: rat 4, {name4}", .chosenIn = "pick2", .chosenText = "4", .group = 4},
+    {.control = "Image5",   .role = Role::Graphic, .name = "YOUR RAT"},
     {.control = "pick2",    .role = Role::Text,   .name = "Player 2 pick"},
+    {.control = "Image7",   .role = Role::Graphic, .name = "YOUR BET"},
+    {.control = "Label18",  .role = Role::Text,   .name = ""},
     {.control = "bet2",     .role = Role::Text,   .name = "Player 2 stake", .value = "$%1"},
 
     // The foot.
+    {.control = "Image11",  .role = Role::Graphic, .name = "RACE #"},
     {.control = "racenum",  .role = Role::Text,   .name = "Race number", .readKey = Qt::Key_L, .readout = "Race {racenum}; lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}"},
     {.control = "Label23",  .role = Role::Button, .name = "WDX info..."},
     {.control = "Image10",  .role = Role::Button, .name = "EXIT, ends the game", .key = Qt::CTRL | Qt::Key_Q, .desktopKey = QKeySequence::Quit},
     {.control = "Label24",  .role = Role::Button, .name = "WDX help...", .key = Qt::Key_F1, .desktopKey = QKeySequence::HelpContents},
+    {.control = "Image9",   .role = Role::Graphic, .name = "WHISKERDASH, THE RAT RACING GAME"},
 }};
 
 // Created in this order, which is also the order of ticks that fall due together:

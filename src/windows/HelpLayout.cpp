@@ -58,26 +58,30 @@ constexpr std::array<ControlSpec, 25> kHelpLayout{{
 }};
 
 // The rules read band by band, each step's button before its words; the
-// captions read as their own words.
-constexpr std::array<AccessSpec, 19> kHelpReading{{
+// captions read as their own words, and the examples as the chip and the pick
+// button they show. The last step, which tells of the keys that press, goes
+// on to the keys that read the table again.
+constexpr std::array<AccessSpec, 21> kHelpReading{{
     {.control = "button1", .role = Role::Graphic, .name = "1. Place Bets"},
     {.control = "Label1",  .role = Role::Text,    .name = ""},
     {.control = "Label2",  .role = Role::Text,    .name = ""},
-    {.control = "buck",    .role = Role::Graphic, .name = "Example stake chip"},
-    {.control = "rat",     .role = Role::Graphic, .name = "Example pick button"},
+    {.control = "buck",    .role = Role::Graphic, .name = "%1 chip"},
+    {.control = "rat",     .role = Role::Graphic, .name = "%1"},
     {.control = "Label3",  .role = Role::Text,    .name = ""},
     {.control = "button2", .role = Role::Graphic, .name = "2. Begin Race"},
     {.control = "Label4",  .role = Role::Text,    .name = ""},
     {.control = "Image1",  .role = Role::Graphic, .name = "WINNER!"},
     {.control = "Label5",  .role = Role::Text,    .name = "Example winner"},
     {.control = "button3", .role = Role::Graphic, .name = "3. Next Race"},
-    {.control = "Label6",  .role = Role::Text,    .name = ""},
+    {.control = "Label6",  .role = Role::Text,    .name = "", .value = "%1 L, P and R read the line-up, the purses and the race again, and press nothing."},
     {.control = "Image2",  .role = Role::Graphic, .name = "Player 2"},
+    {.control = "Label22", .role = Role::Text,    .name = ""},
     {.control = "cash2",   .role = Role::Text,    .name = "Example purse", .value = "$%1"},
     {.control = "Label7",  .role = Role::Text,    .name = ""},
     {.control = "Label8",  .role = Role::Text,    .name = ""},
     {.control = "Label9",  .role = Role::Text,    .name = ""},
     {.control = "Label10", .role = Role::Text,    .name = ""},
+    {.control = "Image3",  .role = Role::Graphic, .name = "WHISKERDASH, THE RAT RACING GAME"},
     {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape, .desktopKey = QKeySequence::Close},
 }};
 

@@ -32,11 +32,13 @@ constexpr std::array<ControlSpec, 10> kInfoLayout{{
 }};
 
 // The hot spot is left out on purpose: it stays a secret to the keyboard and
-// the screen reader as it is to the eye.
+// the screen reader as it is to the eye. The address says what it is, so that
+// a screen reader, which reads a dialog's texts of three words and more as it
+// opens, reads it too.
 constexpr std::array<AccessSpec, 4> kInfoReading{{
-    {.control = "Image1",  .role = Role::Graphic, .name = "Whiskerdash logo"},
+    {.control = "Image1",  .role = Role::Graphic, .name = "WHISKERDASH, THE RAT RACING GAME"},
     {.control = "Label2",  .role = Role::Text,    .name = ""},
-    {.control = "Label1",  .role = Role::Text,    .name = ""},
+    {.control = "Label1",  .role = Role::Text,    .name = "Web address"},
     {.control = "Label11", .role = Role::Button,  .name = "close.", .key = Qt::Key_Escape, .desktopKey = QKeySequence::Close},
 }};
 

@@ -5,12 +5,15 @@ checks what Orca says at every step, read from the SPEECH OUTPUT lines of its
 debug log: the window and its focus for a game started before Orca and the
 desktop's accessibility bus, the line-up, a pick button with its
 rat and odds, a stake and a pick confirmed, a dim button's key refused, the
-race off, the winner, the focus on "3. Next Race" as it lights, the table's
-texts with their values, each player's result and purse, each side window's
-title, focus and texts, the focus spoken again after Escape, and keypad Enter
-pressing nothing; last, the window and its focus for a game started on a
-desktop bus that answers late, so that its accessibility bridge comes up after
-its window. Orca's whole log is written to the given file."""
+race off, the winner, the focus on "3. Next Race" as it lights, where am I
+on "3. Next Race" lit and dim, the table's texts with their values, each
+player's result and purse, a chip too large for a purse refused with the
+purse, each side window read as a dialog as it opens (the help's rules with
+the keys that read the table again), its focus and texts, the focus spoken
+again after Escape, and keypad Enter pressing nothing; last, the window and
+its focus for a game started on a desktop bus that answers late, so that its
+accessibility bridge comes up after its window. Orca's whole log is written
+to the given file."""
 
 import argparse
 import re
@@ -110,12 +113,19 @@ class Player:
         return self.orca.since(mark)
 
 
+# How many races at most the test plays, each player staking $100, until a
+# purse falls below $100: one each but when both players' rat won before.
+EXTRA_RACES = 8
+
 # A line of the race that names the lane in front.
 LEADS = re.compile(r"notification Lane \d (leads|takes the lead|is nearly home|and lane \d are level)")
 
 # What Orca says last of a button that takes the focus.
 # A push button ends with its key, if it has one.
 BUTTON = re.compile(r"(push button( \S+)?\.|radio button)$")
+# What Orca's where am I says of a push button: its name, role and key, and
+# the button's description.
+BUTTON_ASKED = re.compile(r" push button( \S+)?( [^.]+)?\.$")
 
 
 def opening(player, since):
@@ -146,8 +156,10 @@ def quick_bets(player, lanes):
 
 
 def careful_bets(player, lanes):
-    """Player 1 stakes $10 on rat 1 and Player 2 $50 on rat 2, with a look at
-    keypad Enter, the arrows and a refused chip on the way."""
+    """Player 1 stakes $100 on rat 1 and Player 2 $100 on rat 2, with a look at
+    keypad Enter, the arrows and a chosen chip refused on the way; one of them
+    loses, and the loser's purse drops below $100 unless rat 1 won the first
+    race."""
     player.tab_to("Player 1: $10 chip")
     mark = player.key("KP_Enter", review=True)
     player.hears("Player 1: $10 chip", "keypad Enter's where am I", mark)
@@ -161,13 +173,21 @@ def careful_bets(player, lanes):
     player.hears(lambda s: s.strip() == "selected", "the $10 chip read as selected", mark)
     player.hears("Player 1 stake $10", "the stake confirmed", mark)
     player.press("space", "Player 1: $10 chip is chosen already", "the chosen chip refused with its reason")
+    player.choose("Player 1: $100 chip", "Player 1 stake $100")
     rat, odds = lanes[1]
     said = player.tab_to("Player 1: pick rat 1")
     expect(said == f"Player 1: pick rat 1, {rat}, {odds} to 1",
            f"the pick button should say whom it picks at what odds, Orca said {said!r}")
     player.press("space", f"Player 1 pick: rat 1, {rat}", "the pick confirmed")
-    player.choose("Player 2: $50 chip", "Player 2 stake $50")
-    player.choose("Player 2: pick rat 2", f"Player 2 pick: rat 2, {lanes[2][0]}")
+    big_bets(player, lanes, first=False)
+
+
+def big_bets(player, lanes, first=True):
+    """Player 1 (unless not `first`) stakes $100 on rat 1 and Player 2 $100
+    on rat 2."""
+    for number in (1, 2) if first else (2,):
+        player.choose(f"Player {number}: $100 chip", f"Player {number} stake $100")
+        player.choose(f"Player {number}: pick rat {number}", f"Player {number} pick: rat {number}, {lanes[number][0]}")
 
 
 def race(player, lanes, race_number, look_away):
@@ -178,7 +198,8 @@ def race(player, lanes, race_number, look_away):
     if look_away:
         player.press("3", "3. Next Race is not available yet", "a dim button's key refused")
     mark = player.hold("2", HOLD_SECONDS)
-    player.hears(f"Race {race_number} is off", "the race off", mark)
+    off = f"Race {race_number} is off"
+    player.hears(off, "the race off", mark)
     if look_away:
         # The echo of a key after the hold comes once every repeat of "2" has
         # been taken: none of them may have been refused.
@@ -201,13 +222,41 @@ def race(player, lanes, race_number, look_away):
     if not look_away:
         refused = [s for s in player.orca.since(mark) if "not available" in s]
         expect(not refused, f"a held 2 should press once and say nothing more, Orca said {refused}")
+    offs = [s for s in player.orca.since(mark) if off in s]
+    expect(len(offs) == 1, f"a held 2 should start the race once, Orca said {offs}")
     return winner
+
+
+def where_am_i(player, what):
+    """Orca's where am I (keypad Enter) and its detailed where am I (keypad
+    Enter twice) on the focus, each after a key that resets Orca's count of
+    presses; returns every answer, one a press, the last the detailed one,
+    all heard before the next key can change what they read."""
+    answers = []
+    for presses in (("KP_Enter",), ("KP_Enter", "KP_Enter")):
+        player.press("x", lambda s: s.strip() == "x", "the echo of a key before where am I", review=True)
+        mark = player.key(*presses, review=True)
+        for press in range(1, len(presses) + 1):
+            said = player.hears(BUTTON_ASKED.search, f"where am I on {what}, press {press}", mark)
+            mark += player.orca.since(mark).index(said) + 1
+            answers.append(said)
+    return answers
+
+
+def next_race_asked(player, lit):
+    """Where am I on "3. Next Race" says that it is not available yet while it
+    is dim, and only then."""
+    for said in where_am_i(player, f"the {'lit' if lit else 'dim'} 3. Next Race"):
+        expect(said.startswith("3. Next Race push button"), f"where am I should name 3. Next Race, Orca said {said!r}")
+        expect(("not available yet" in said) != lit,
+               f"where am I should say that 3. Next Race is not available yet only while it is dim, "
+               f"Orca said {said!r} with it {'lit' if lit else 'dim'}")
 
 
 def review_after_race(player, lanes, winner, purses):
     review = " | ".join(player.flat_review_says_all("flat review of the table"))
     rat, odds = lanes[1]
-    for text in (f"Player 1 purse: ${purses[0] - 10}", f"Player 2 purse: ${purses[1] - 50}", "Player 1 stake: $10",
+    for text in (f"Player 1 purse: ${purses[0] - 100}", f"Player 2 purse: ${purses[1] - 100}", "Player 1 stake: $100",
                  "Player 1 pick: 1", f"Lane 1 rat: {rat}", f"Lane 1 odds: {odds} to 1", f"Winner: lane {winner}",
                  "Race number: 2", "3. Next Race"):
         expect(text in review, f"flat review of the table should read {text!r}, read {review!r}")
@@ -230,12 +279,41 @@ def settle(player, lanes, winner, bets, purses):
     return [purse for _, purse in results]
 
 
-def side_window(player, caption, title, texts):
+def chip_over_purse(player, purses, race_number):
+    """Races with both players staking $100 until a purse falls below $100,
+    then has that player press the $100 chip: it is refused with the purse.
+    Returns the number of the race whose line-up is out, and the purses."""
+    for _ in range(EXTRA_RACES):
+        lanes = line_up(player, race_number)
+        if min(purses) < 100:
+            break
+        big_bets(player, lanes)
+        winner = race(player, lanes, race_number, look_away=False)
+        purses = settle(player, lanes, winner, [(1, 100), (2, 100)], purses)
+        race_number += 1
+    else:
+        raise CheckFailed(f"after {EXTRA_RACES} races at $100 each, the purses still stand at {purses}")
+    number = purses.index(min(purses)) + 1
+    player.tab_to(f"Player {number}: $100 chip")
+    player.press("space", f"notification Player {number} has ${purses[number - 1]}.",
+                 f"the $100 chip refused with player {number}'s purse")
+    return race_number, purses
+
+
+def side_window(player, caption, title, opening, texts):
+    """Opens a side window by its caption and hears it read as a dialog is:
+    its title, then the `opening` texts in that order, then its focus."""
     main = player.window
     player.tab_to(caption)
     mark = player.key("space")
-    player.hears(f"{title} frame", f"the title of {title}", mark)
+    player.hears(f"{title} dialog", f"the title of {title}", mark)
+    for text in opening:
+        player.hears(text, f"{title} reading {text!r} as it opens", mark)
     player.hears("close. push button", f"the focus on close. in {title}", mark)
+    said = " | ".join(player.orca.since(mark))
+    places = [said.find(text) for text in opening]
+    expect(places == sorted(places), f"{title} should read {opening} in that order as it opens, Orca said {said!r}")
+    print(f"e2e: opening {title}, Orca said {said!r}", flush=True)
     player.window = player.session.find_window(title)
     review = " | ".join(player.flat_review_says_all(f"flat review of {title}"))
     for text in texts:
@@ -247,6 +325,18 @@ def side_window(player, caption, title, texts):
     focused = [child.name for window in closed for child in player.reader.children(window)
                if player.reader.has(child, "focused")]
     expect(not focused, f"the closed {title} should hold no focused child, holds {focused}")
+
+
+# What each side window reads as it opens: a screen reader reads the texts of
+# three words and more of a dialog that comes to the front, and the help's
+# last step goes on to the keys that read the table again.
+INFO_OPENING = ["Whiskerdash (Ver 5.0)", "Web address: quillfen.example"]
+HELP_OPENING = ["1. Select the rat you think will win.", "2. Select a dollar amout to bet.",
+                '3. Press #2 "Begin Race"', "Watch the race!",
+                '4. Press #3 "Next Race" to collect your winnings and begin the next race!',
+                "L, P and R read the line-up, the purses and the race again, and press nothing",
+                "1. A rat with better odds may be more likely to win", "2. Don't be afraid to take a chance!",
+                "3. Always be on the look out for the secret rats!"]
 
 
 def start_game(session, game_path, game_log, bus_address=None):
@@ -300,7 +390,10 @@ def main():
                         lanes = line_up(player, 1)
                         quick_bets(player, lanes)
                         winner = race(player, lanes, 1, look_away=False)
+                        next_race_asked(player, lit=True)
                         purses = settle(player, lanes, winner, [(1, 1), (1, 1)], [200, 200])
+                        # The focus stays on the button its own press dimmed.
+                        next_race_asked(player, lit=False)
                         print(f"e2e: the first race took {player.keys} keys", flush=True)
                         expect(player.keys <= 12, f"a race with both players betting should take at most 12 keys, "
                                f"took {player.keys}")
@@ -309,18 +402,22 @@ def main():
                         careful_bets(player, lanes)
                         winner = race(player, lanes, 2, look_away=True)
                         review_after_race(player, lanes, winner, purses)
-                        purses = settle(player, lanes, winner, [(1, 10), (2, 50)], purses)
+                        purses = settle(player, lanes, winner, [(1, 100), (2, 100)], purses)
+                        step = "a chip too large for the purse"
+                        race_number, purses = chip_over_purse(player, purses, 3)
                         step = "the read keys and the zoom"
                         player.press("p", f"Player 1 purse ${purses[0]}, stake none, pick none; "
                                      f"Player 2 purse ${purses[1]}", "P reading the purses again")
-                        player.press("l", "notification Race 2.", "L reading the race number, its line-up gone")
+                        player.press("l", f"notification Race {race_number}; lane 1, ", "L reading the line-up again")
                         player.press("ctrl+plus", "Zoom 125 %", "a zoom step told")
                         player.press("ctrl+0", "Zoom 100 %", "the zoom back at 100 % told")
                         step = "the about window"
-                        side_window(player, "WDX info...", L.INFO_TITLE, ["Whiskerdash (Ver 5.0)", "quillfen.example"])
+                        side_window(player, "WDX info...", L.INFO_TITLE, INFO_OPENING,
+                                    ["WHISKERDASH, THE RAT RACING GAME", "Whiskerdash (Ver 5.0)", "quillfen.example"])
                         step = "the help window"
-                        side_window(player, "WDX help...", L.HELP_TITLE,
-                                    ["1. Select the rat you think will win.", "2. Don't be afraid to take a chance!"])
+                        side_window(player, "WDX help...", L.HELP_TITLE, HELP_OPENING,
+                                    ["1. Select the rat you think will win.", "2. Don't be afraid to take a chance!",
+                                     "L, P and R read the line-up", "WHISKERDASH, THE RAT RACING GAME"])
                         end_game(game)
                         step = "the opening on a desktop bus that answers late"
                         mark = orca.mark()

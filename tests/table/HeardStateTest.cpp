@@ -18,14 +18,17 @@ constexpr std::array kAmounts{1, 5, 10, 50, 100};
 
 std::vector<QString> g_news;
 std::vector<QString> g_checkedChanges;
+std::vector<QString> g_describedButtons;
 
 // What a screen reader hears of the table's state with the window shown: the
-// notifications that join it and the choices told as chosen or not.
+// notifications that join it, the choices told as chosen or not, and the
+// buttons told of as described anew.
 class HeardState : public GameFixture {
 protected:
     HeardState() {
         g_news.clear();
         g_checkedChanges.clear();
+        g_describedButtons.clear();
         setAccessListener([](QAccessibleEvent& event) {
             QAccessibleInterface* iface = event.accessibleInterface();
             if (!iface)
@@ -35,6 +38,8 @@ protected:
             if (event.type() == QAccessible::StateChanged &&
                 static_cast<QAccessibleStateChangeEvent&>(event).changedStates().checked)
                 g_checkedChanges.push_back(iface->text(QAccessible::Name));
+            if (event.type() == QAccessible::DescriptionChanged && iface->actionInterface())
+                g_describedButtons.push_back(iface->text(QAccessible::Name));
         });
         main().window().show();
     }
@@ -100,6 +105,58 @@ TEST_F(HeardState, EachPlayersStakeAndPickReadAsTheChosenOfTheirGroup) {
     g_checkedChanges.clear();
     click(main().chip(1, 5));
     EXPECT_EQ(g_checkedChanges, (Names{"Player 1: $5 chip", "Player 1: $50 chip"}));
+}
+
+// A dim button reads as unavailable both ways a screen reader asks: by its
+// state, which a focus change speaks, and by its description, which "where am
+// I" speaks; a lit one by neither, and the name stays the same. Through every
+// phase of a race, over the big buttons and both players' chips and picks.
+// The description changes untold: a screen reader speaks a description told
+// as changed on the focus at once, after the very press that dimmed it.
+TEST_F(HeardState, ADimButtonReadsAsNotAvailableInItsStateAndDescription) {
+    std::vector<const Control*> buttons{&main().command1, &main().command2, &main().command3};
+    for (int player = 1; player <= kPlayers; ++player) {
+        for (const int amount : kAmounts)
+            buttons.push_back(&main().chip(player, amount));
+        for (int lane = 1; lane <= kLanes; ++lane)
+            buttons.push_back(&main().pickButton(player, lane));
+    }
+    struct Phase {
+        const char* what;
+        std::function<void()> enter;
+    };
+    const std::vector<Phase> phases{
+        {"before the first race", [] {}},
+        {"betting", [this] { pressKey(form(), Qt::Key_1); }},
+        {"racing", [this] { pressKey(form(), Qt::Key_2); }},
+        {"finished", [this] { runRace(); }},
+        {"settled", [this] { pressKey(form(), Qt::Key_3); }},
+    };
+    std::vector<QString> names;
+    for (const Control* button : buttons)
+        names.push_back(accessible(*button).text(QAccessible::Name));
+    std::vector<int> timesDim(buttons.size(), 0);
+    for (const Phase& phase : phases) {
+        phase.enter();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const Control& button = *buttons[i];
+            QAccessibleInterface& read = accessible(button);
+            const bool dim = !button.enabled();
+            timesDim[i] += dim ? 1 : 0;
+            EXPECT_EQ(read.state().disabled, dim) << phase.what << ", " << button.name();
+            EXPECT_EQ(read.text(QAccessible::Description),
+                      dim ? QStringLiteral("not available yet") : QString())
+                << phase.what << ", " << button.name();
+            EXPECT_TRUE(read.text(QAccessible::Name).startsWith(names[i].section(QLatin1Char(','), 0, 0)))
+                << phase.what << ", " << button.name();
+            EXPECT_FALSE(read.text(QAccessible::Name).contains(QStringLiteral("available")))
+                << phase.what << ", " << button.name();
+        }
+    }
+    EXPECT_EQ(g_describedButtons, std::vector<QString>{});
+    // Every button was seen lit and dim.
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_TRUE(timesDim[i] > 0 && timesDim[i] < static_cast<int>(phases.size())) << buttons[i]->name();
 }
 
 // A big button that lights is said to be ready wherever the focus is: at once

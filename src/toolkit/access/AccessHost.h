@@ -27,6 +27,9 @@ public:
     virtual QRect screenRect(const QRectF& logicalBox) const = 0;
     // The window's widget, which the screen reader's tree hangs from.
     virtual QWidget& widget() = 0;
+    // Whether the window is a dialog, whose texts a screen reader reads out
+    // as it comes to the front.
+    virtual bool isDialog() const = 0;
     // What drives the window's timers, virtual in tests, and its time in
     // milliseconds.
     virtual Scheduler& scheduler() = 0;

@@ -19,7 +19,8 @@ enum class Role { Button, Text, Graphic };
 struct AccessSpec {
     std::string_view control;
     Role role;
-    // A text without a name of its own reads as its text, as a caption does.
+    // A text without a name of its own reads as its text, as a caption does;
+    // in a picture's name %1 stands for the words its picture shows.
     std::string_view name;
     // A text's value as read out; an empty text reads as empty.
     std::string_view value = "%1";

@@ -22,7 +22,7 @@ QString ControlAccessible::text(QAccessible::Text t) const {
     case QAccessible::Value:
         return m_item.spec->role == Role::Text ? m_view.order.value(m_item) : QString();
     case QAccessible::Description:
-        return m_view.order.announcement(m_item);
+        return m_view.order.description(m_item);
     default:
         return {};
     }

@@ -58,7 +58,8 @@ KeyboardAndReader::KeyboardAndReader(AccessHost& host, std::span<const AccessSpe
     // A refusal answers the player's key at once.
     m_focus.onRead = [this](const Readable& item) { tellNews(m_order.readout(item)); };
     m_focus.onRefused = [this](const Readable& item) {
-        tellNews(QString::fromUtf8(item.spec->name) + QStringLiteral(" is not available yet"));
+        tellNews(QString::fromUtf8(item.spec->name) + QStringLiteral(" is ") +
+                 QString::fromLatin1(kNotAvailable));
     };
 }
 

@@ -166,13 +166,17 @@ void ReaderNews::tellText(const Readable& item) {
     if (!item.spec->announce.empty())
         tellAnnouncement(item);
     ControlAccessible* accessible = m_accessibles.madeFor(item);
-    if (!accessible || item.spec->role != Role::Text)
+    if (!accessible || item.spec->role == Role::Button)
         return;
     const QString text = m_view.order.name(item);
     if (text == accessible->toldText)
         return;
-    QAccessibleTextUpdateEvent event(accessible, 0, std::exchange(accessible->toldText, text), text);
-    tell(event);
+    const QString told = std::exchange(accessible->toldText, text);
+    // A picture that shows other words is renamed; it has no text to update.
+    if (item.spec->role == Role::Text) {
+        QAccessibleTextUpdateEvent event(accessible, 0, told, text);
+        tell(event);
+    }
     QAccessibleEvent renamed(accessible, QAccessible::NameChanged);
     tell(renamed);
 }

@@ -3,6 +3,7 @@
 #include "toolkit/access/AccessHost.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/Picture.h"
+#include "toolkit/drawing/Artwork.h"
 
 #include <QStringList>
 
@@ -23,6 +24,11 @@ QString fromView(std::string_view text) { return QString::fromUtf8(text); }
 QString textOf(const Control& control) {
     const auto* label = dynamic_cast<const Label*>(&control);
     return label ? label->text() : QString();
+}
+
+QString wordsOf(const Control& control) {
+    const auto* picture = dynamic_cast<const Picture*>(&control);
+    return picture && picture->picture() ? picture->picture()->words() : QString();
 }
 
 ReadingOrder::ReadingOrder(const AccessHost& host, std::span<const AccessSpec> table) : m_host(host) {
@@ -82,13 +88,15 @@ QString ReadingOrder::valueOf(std::string_view control) const {
 }
 
 QString ReadingOrder::name(const Readable& item) const {
-    const QString name = fromView(item.spec->name);
+    QString name = fromView(item.spec->name);
     if (item.spec->role == Role::Text) {
         const QString value = this->value(item);
         if (name.isEmpty() || value.isEmpty())
             return name.isEmpty() ? value : name;
         return name + kNameAndValue + value;
     }
+    if (name.contains(QLatin1String("%1")))
+        name = name.arg(wordsOf(*item.control));
     QStringList parts{name};
     for (const QString& about : fromView(item.spec->about).split(u' ', Qt::SkipEmptyParts))
         if (const QString text = valueOf(about.toStdString()); !text.isEmpty())
@@ -114,6 +122,12 @@ QString ReadingOrder::announcement(const Readable& item) const {
     if (item.spec->announce.empty() || text.isEmpty())
         return {};
     return fromView(item.spec->announce).arg(text, aboutText(item));
+}
+
+QString ReadingOrder::description(const Readable& item) const {
+    if (item.spec->role == Role::Button && !item.control->enabled())
+        return QString::fromLatin1(kNotAvailable);
+    return announcement(item);
 }
 
 QString ReadingOrder::confirmation(const Readable& item) const { return filled(item.spec->confirm); }

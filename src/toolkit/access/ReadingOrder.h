@@ -33,8 +33,9 @@ public:
     static bool showing(const Control& control);
 
     // A button's or a picture's name ends with the values of its `about`
-    // controls; a text's name carries its value, since screen readers speak
-    // a text's name in place of its text.
+    // controls, and a %1 in it stands for the words its picture shows; a
+    // text's name carries its value, since screen readers speak a text's name
+    // in place of its text.
     QString name(const Readable& item) const;
     QString value(const Readable& item) const;
     // Where the control's own text starts in a text's name, which its text
@@ -43,6 +44,10 @@ public:
     // Empty while the control's text is; the text of an `about` control that
     // does not exist reads as empty.
     QString announcement(const Readable& item) const;
+    // What a screen reader asks for beside the name: a text's announcement,
+    // and for a dim button that it cannot be pressed yet, which a screen
+    // reader's "where am I" speaks where it speaks no state of availability.
+    QString description(const Readable& item) const;
     // What a press of the row's button is confirmed with, from its `confirm`
     // template; empty for a button without one.
     QString confirmation(const Readable& item) const;
@@ -71,7 +76,13 @@ private:
     std::vector<Readable> m_items;
 };
 
+// What a dim button is said to be, in its description and when a key for it
+// is refused.
+inline constexpr char kNotAvailable[] = "not available yet";
+
 // A label's text; other controls have none.
 QString textOf(const Control& control);
+// The words a picture control's picture shows; other controls show none.
+QString wordsOf(const Control& control);
 
 } // namespace wdx

@@ -33,6 +33,13 @@ WindowAccessible::WindowAccessible(QWidget& widget) : QAccessibleWidget(&widget,
 
 KeyboardAndReader* WindowAccessible::access() const { return KeyboardAndReader::of(widget()); }
 
+// A screen reader reads a dialog's texts out when it comes to the front; the
+// role changes nothing of how the window manager treats the window.
+QAccessible::Role WindowAccessible::role() const {
+    KeyboardAndReader* access = this->access();
+    return access && access->host().isDialog() ? QAccessible::Dialog : QAccessible::Window;
+}
+
 // While the window is being taken down it has no controls left to show.
 int WindowAccessible::childCount() const {
     KeyboardAndReader* access = this->access();

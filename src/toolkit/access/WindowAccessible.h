@@ -6,12 +6,14 @@ namespace wdx {
 
 class KeyboardAndReader;
 
-// A window as a screen reader sees it: a frame with its title as its name and
-// one child for each shown control of its reading table, in reading order.
+// A window as a screen reader sees it: a frame, or a dialog for a window beside
+// the main one, with its title as its name and one child for each shown control
+// of its reading table, in reading order.
 class WindowAccessible final : public QAccessibleWidget {
 public:
     explicit WindowAccessible(QWidget& widget);
 
+    QAccessible::Role role() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;

@@ -15,7 +15,8 @@ class ControlHost {
 public:
     // Repaint the area (logical pixels) that a control's looks touch.
     virtual void invalidate(const QRectF& area) = 0;
-    // A control was shown or hidden, enabled or disabled, or given a new text.
+    // A control was shown or hidden, enabled or disabled, or given a new text
+    // or a picture that shows other words.
     virtual void controlChanged(Control& control, Change change) = 0;
     // A control's area or its showing changed; told once the change is made.
     virtual void placed(const Control& control) = 0;

@@ -16,10 +16,12 @@ Picture::Picture(ControlHost& host, std::string name, int depth, int left, int t
 void Picture::setPicture(const Artwork* picture) {
     if (picture == m_picture)
         return;
-    const bool hadPicture = m_picture != nullptr;
+    const Artwork* before = m_picture;
     changeAndRepaint([&] { m_picture = picture; });
-    if (hadPicture != (picture != nullptr))
+    if ((before != nullptr) != (picture != nullptr))
         tellHost(Change::Shown);
+    else if (picture && before->words() != picture->words())
+        tellHost(Change::Text);
     if (picture && m_fit == Fit::Natural) {
         const int border = m_frame == Frame::Border ? 2 : 0;
         setSize((picture->width() + border) * kTwipsPerPixel, (picture->height() + border) * kTwipsPerPixel);

@@ -46,7 +46,8 @@ QImage drawImage(const Artwork::Drawing& drawing, QSize natural, qreal devicePix
 
 } // namespace
 
-Artwork::Artwork(QSize size, Drawing drawing) : m_size(size), m_drawing(std::move(drawing)) {
+Artwork::Artwork(QSize size, Drawing drawing, QString words)
+    : m_size(size), m_drawing(std::move(drawing)), m_words(std::move(words)) {
     livingArtworks().insert(this);
 }
 

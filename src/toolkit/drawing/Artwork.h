@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 #include <cstddef>
 #include <functional>
@@ -26,7 +27,9 @@ class Artwork {
 public:
     using Drawing = std::function<void(QPainter&)>;
 
-    Artwork(QSize size, Drawing drawing);
+    // `words` are what the picture shows written on it, for a player who
+    // cannot see it; empty for a picture without words.
+    Artwork(QSize size, Drawing drawing, QString words = {});
     ~Artwork();
     Artwork(const Artwork&) = delete;
     Artwork& operator=(const Artwork&) = delete;
@@ -34,6 +37,7 @@ public:
     QSize size() const { return m_size; }
     int width() const { return m_size.width(); }
     int height() const { return m_size.height(); }
+    const QString& words() const { return m_words; }
 
     // The picture rendered for a device pixel ratio, drawn on first use; with a
     // size, drawn stretched to fill that many logical pixels.
@@ -64,6 +68,7 @@ private:
 
     QSize m_size;
     Drawing m_drawing;
+    QString m_words;
     mutable std::map<Key, QPixmap> m_rendered;
     // The drawings begun on drawing threads and not yet asked for.
     mutable std::map<Key, std::shared_ptr<ImageDrawing>> m_drawingAhead;

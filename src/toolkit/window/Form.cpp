@@ -37,9 +37,9 @@ Form::Form(const WindowSpec& window, std::span<const ControlSpec> controls, std:
            Scheduler& scheduler, const PictureResolver& pictures)
     : QWidget(nullptr, flagsFor(window.border)),
       m_layoutSize(static_cast<int>(toPixels(window.width)), static_cast<int>(toPixels(window.height))),
-      m_placement(window.placement), m_repaints(scheduler, [this](const QRect& area) { update(area); }),
-      m_scheduler(scheduler), m_zoom(*this, m_layoutSize),
-      m_painter(m_controls, m_zoom, m_layoutSize, window.background.toColor()) {
+      m_placement(window.placement), m_border(window.border),
+      m_repaints(scheduler, [this](const QRect& area) { update(area); }), m_scheduler(scheduler),
+      m_zoom(*this, m_layoutSize), m_painter(m_controls, m_zoom, m_layoutSize, window.background.toColor()) {
     installWindowAccessibleFactory();
     guardTheBridgesRangeExtents();
     setWindowTitle(QString::fromUtf8(window.title));

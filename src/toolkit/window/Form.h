@@ -73,6 +73,8 @@ public:
     // Where a box of the client area (logical pixels) lies on the screen.
     QRect screenRect(const QRectF& logicalBox) const override;
     QWidget& widget() override { return *this; }
+    // A window with a dialog's border is a dialog to a screen reader too.
+    bool isDialog() const override { return m_border == Border::FixedDialog; }
     Scheduler& scheduler() override { return m_scheduler; }
     std::int64_t nowMs() const override;
 
@@ -156,6 +158,7 @@ private:
 
     QSize m_layoutSize;
     Placement m_placement;
+    Border m_border;
     bool m_placed = false;
     std::vector<std::unique_ptr<Control>> m_controls; // topmost first
     RepaintHold m_repaints;
