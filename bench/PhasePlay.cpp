@@ -135,7 +135,7 @@ int main(int argc, char* argv[]) {
     wdx::Services services{scheduler, clock, random, [] { QCoreApplication::exit(0); }};
     wdx::Game game(services);
     game.start();
-    wdx::drawPicturesAhead(game.main().window().devicePixelRatioF());
+    wdx::drawPicturesAhead(wdx::PlayPictures::Betting, game.main().window().devicePixelRatioF());
     wdx::drawTextsAhead(game.main(), game.main().window().devicePixelRatioF());
     Player player(game.main(), idleMs, races);
     player.start();

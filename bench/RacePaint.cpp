@@ -63,7 +63,8 @@ int main(int argc, char* argv[]) {
     VirtualGame session(20261231);
     session.game.start();
     const qreal drawingRatio = session.main().window().devicePixelRatioF();
-    wdx::drawPicturesAhead(drawingRatio);
+    wdx::drawPicturesAhead(wdx::PlayPictures::Betting, drawingRatio);
+    wdx::drawPicturesAhead(wdx::PlayPictures::Finish, drawingRatio);
     wdx::drawTextsAhead(session.main(), drawingRatio);
     for (const wdx::StoredName& entry : wdx::kStoredNames)
         wdx::storedPicture(entry.name).pixmap(drawingRatio);

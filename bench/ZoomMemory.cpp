@@ -51,7 +51,8 @@ bool useLargeScreen(const QTemporaryDir& folder) {
 void drawAll(wdx::Form& window) {
     window.repaint();
     QApplication::processEvents();
-    wdx::drawPicturesAhead(window.pictureRatio());
+    wdx::drawPicturesAhead(wdx::PlayPictures::Betting, window.pictureRatio());
+    wdx::drawPicturesAhead(wdx::PlayPictures::Finish, window.pictureRatio());
 }
 
 } // namespace

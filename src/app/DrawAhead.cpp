@@ -1,20 +1,33 @@
 #include "app/DrawAhead.h"
 
+#include "pictures/ButtonPictures.h"
 #include "pictures/PictureStore.h"
 #include "pictures/StoredNames.h"
 #include "pictures/WindowPictures.h"
 #include "table/MainWindow.h"
 
 namespace wdx {
+namespace {
 
-// Done once the window is up, so that neither the first paint nor a race step
-// waits on a drawing: the marker alone takes milliseconds to draw, and it is
-// first shown in the middle of a race. On the drawing threads, where they run,
-// the window's own thread stays free for a player's first click meanwhile.
-void drawPicturesAhead(qreal devicePixelRatio) {
-    windowPicture(WindowPicture::WinnerMarker).drawAhead(devicePixelRatio);
+// "3. Next Race" lights only once every runner is past the mark.
+constexpr std::string_view kLitAtFinish = kBigButtonPictures[2].lit;
+
+} // namespace
+
+// Done ahead so that neither the first paint nor a race step waits on a
+// drawing: the marker alone takes milliseconds to draw, and it is first shown
+// in the middle of a race. On the drawing threads, where they run, the
+// window's own thread stays free for a player's click meanwhile. The finish's
+// pictures wait for the race, which runs for seconds, so that a table left
+// waiting holds only what its next press can show.
+void drawPicturesAhead(PlayPictures which, qreal devicePixelRatio) {
+    if (which == PlayPictures::Finish) {
+        windowPicture(WindowPicture::WinnerMarker).drawAhead(devicePixelRatio);
+        storedPicture(kLitAtFinish).drawAhead(devicePixelRatio);
+        return;
+    }
     for (const StoredName& entry : kStoredNames)
-        if (entry.group != PictureGroup::RunningFrame)
+        if (entry.group != PictureGroup::RunningFrame && entry.name != kLitAtFinish)
             storedPicture(entry.name).drawAhead(devicePixelRatio);
 }
 

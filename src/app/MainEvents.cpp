@@ -1,6 +1,7 @@
 #include "app/MainEvents.h"
 
 #include "anim/RunningAnimation.h"
+#include "app/DrawAhead.h"
 #include "app/Game.h"
 #include "lineup/HiddenRedraw.h"
 #include "lineup/LineupDraw.h"
@@ -48,10 +49,12 @@ void settleClick(Game& game) {
     game.main().window().access()->announce(settlementNews(game.main(), bets));
 }
 
-// A stake without a pick is told beside the race off.
+// A stake without a pick is told beside the race off. The finish's pictures
+// are drawn while the runners run.
 void beginRaceClick(Game& game) {
     const QString unpicked = stakesWithoutAPick(game.main());
     main::Command2_Click(game.main());
+    drawPicturesAhead(PlayPictures::Finish, game.main().window().pictureRatio());
     if (!unpicked.isEmpty())
         game.main().window().access()->announce(unpicked);
 }

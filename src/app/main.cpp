@@ -46,9 +46,9 @@ int main(int argc, char* argv[]) {
     wdx::Random random(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     wdx::Services services{scheduler, clock, random, [] { QCoreApplication::exit(0); }};
     wdx::Game game(services);
-    // The window maps with one small icon, drawn in a moment. The full set of
-    // eight sizes, and the pictures of play ahead of their time, must not hold
-    // up its first frame, so they wait until the first paint is done.
+    // The window maps with one small icon, read in a moment. The full set of
+    // eight sizes, and the pictures of the betting ahead of their time, must
+    // not hold up its first frame, so they wait until the first paint is done.
     QApplication::setWindowIcon(wdx::startUpIcon());
     game.start();
     // The window is mapped by now; its first paint comes once the desktop
@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
     game.main().window().drawShownPicturesAhead();
     wdx::afterFirstPaint(game.main().window(), [&game] {
         QApplication::setWindowIcon(wdx::appIcon());
-        wdx::drawPicturesAhead(game.main().window().devicePixelRatioF());
+        wdx::drawPicturesAhead(wdx::PlayPictures::Betting, game.main().window().devicePixelRatioF());
         wdx::drawTextsAhead(game.main(), game.main().window().devicePixelRatioF());
     });
     return QApplication::exec();

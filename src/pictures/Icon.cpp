@@ -1,35 +1,43 @@
 #include "pictures/Icon.h"
 
-#include "pictures/IconSvg.h"
+#include "pictures/IconPngs.h"
 
-#include <QImage>
-#include <QPainter>
+#include <QBuffer>
+#include <QImageReader>
 #include <QPixmap>
-#include <QSvgRenderer>
 
-#include <initializer_list>
+#include <algorithm>
 
 namespace wdx {
 namespace {
 
-QIcon iconAtSizes(std::initializer_list<int> sizes) {
-    QSvgRenderer horn(QByteArray::fromRawData(kIconSvg, sizeof kIconSvg - 1));
-    QIcon icon;
-    for (const int size : sizes) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        horn.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
+constexpr int kStartUpSize = 32;
+
+// Told that the bytes are a PNG and not to guess, the reader takes Qt's own
+// PNG reader at once; guessing, it first loads every image plugin installed to
+// ask each, which costs more than drawing the icon would.
+void addPixmap(QIcon& icon, const IconPng& picture) {
+    QBuffer bytes;
+    bytes.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(picture.png.data()),
+                                          static_cast<qsizetype>(picture.png.size())));
+    QImageReader reader(&bytes, "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
 }
 
 } // namespace
 
-QIcon appIcon() { return iconAtSizes({16, 22, 24, 32, 48, 64, 128, 256}); }
+QIcon appIcon() {
+    QIcon icon;
+    for (const IconPng& picture : kIconPngs)
+        addPixmap(icon, picture);
+    return icon;
+}
 
-QIcon startUpIcon() { return iconAtSizes({32}); }
+QIcon startUpIcon() {
+    QIcon icon;
+    addPixmap(icon, *std::ranges::find(kIconPngs, kStartUpSize, &IconPng::size));
+    return icon;
+}
 
 } // namespace wdx

@@ -1,0 +1,22 @@
+#include "IconRendering.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace wdx {
+
+QImage renderedIcon(const QString& svgPath, int size) {
+    QSvgRenderer horn(svgPath);
+    if (!horn.isValid())
+        return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    horn.render(&painter);
+    painter.end();
+    return image;
+}
+
+QString iconFileName(int size) { return QStringLiteral("whiskerdash-%1.png").arg(size); }
+
+} // namespace wdx

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+
+namespace wdx {
+
+// The sizes of the icon that the game carries, from the build.
+inline constexpr std::array kIconSizes{WHISKERDASH_ICON_SIZES};
+
+// The drawn icon rendered at one size by Qt's SVG renderer, or a null image
+// when the file is no drawing that it can render.
+QImage renderedIcon(const QString& svgPath, int size);
+
+// The file name of the icon's picture at one size in assets/icons.
+QString iconFileName(int size);
+
+} // namespace wdx
