@@ -20,4 +20,9 @@ void racecall_Timer(MainWindow& main, RaceCommentary& commentary) {
         access->announce(line);
 }
 
+void racecall_Restart(MainWindow& main, RaceCommentary& commentary) {
+    commentary = RaceCommentary();
+    racecall_Timer(main, commentary);
+}
+
 } // namespace wdx::main

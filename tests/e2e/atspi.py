@@ -39,6 +39,9 @@ class Reader:
         import pyatspi  # only once the buses are up: it connects on import
         self.pyatspi = pyatspi
         self.session = session
+        # A screen reader registers for the events it wants, and the game
+        # tells its news only while some client of the bus listens for them.
+        pyatspi.Registry.registerEventListener(self._heard, "object", "window", "focus")
 
         def find():
             desktop = pyatspi.Registry.getDesktop(0)
@@ -48,6 +51,10 @@ class Reader:
             return None
 
         self.app = session.wait_for(find, seconds, f"{application!r} on the accessibility bus")
+
+    @staticmethod
+    def _heard(_event):
+        pass
 
     def window(self, title, seconds=10):
         def find():

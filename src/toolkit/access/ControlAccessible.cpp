@@ -18,6 +18,8 @@ namespace wdx {
 QString ControlAccessible::text(QAccessible::Text t) const {
     switch (t) {
     case QAccessible::Name:
+        nameRead = true;
+        textRead = true;
         return m_view.order.name(m_item);
     case QAccessible::Value:
         return m_item.spec->role == Role::Text ? m_view.order.value(m_item) : QString();
@@ -41,6 +43,7 @@ QAccessible::Role ControlAccessible::role() const {
 }
 
 QAccessible::State ControlAccessible::state() const {
+    statesRead = true;
     QAccessible::State state;
     const Control& control = *m_item.control;
     state.invisible = !ReadingOrder::showing(control);

@@ -53,6 +53,16 @@ public:
     QString toldText;
     QString toldAnnouncement;
     bool toldChosen = false;
+    // Whether a screen reader has read the name since it was last told the
+    // name changed, and whether it has ever read the states or the text. A
+    // client keeps what it read: the news that a name changed makes it drop
+    // the name, and the news that a state or a text changed is kept with
+    // what it holds. So a change needs telling only to a client that holds
+    // what it replaces, and a listener that never looks at a runner, a chip
+    // or a purse is sent no news of it.
+    mutable bool nameRead = false;
+    mutable bool statesRead = false;
+    mutable bool textRead = false;
 
 private:
     // What the text interface reads: the text's whole line, as its name reads,

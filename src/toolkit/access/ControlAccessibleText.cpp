@@ -17,7 +17,10 @@ const Label* labelOf(const Readable& item) { return dynamic_cast<const Label*>(i
 
 } // namespace
 
-QString ControlAccessible::wholeText() const { return m_view.order.name(m_item); }
+QString ControlAccessible::wholeText() const {
+    textRead = true;
+    return m_view.order.name(m_item);
+}
 
 int ControlAccessible::normalOffset(int offset, const QString& text) const {
     if (offset == kEndOffset)

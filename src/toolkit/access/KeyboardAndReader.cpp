@@ -2,6 +2,7 @@
 
 #include "toolkit/access/AccessHost.h"
 #include "toolkit/access/AnnouncementAccessible.h"
+#include "toolkit/access/BusListeners.h"
 #include "toolkit/access/ControlAccessible.h"
 #include "toolkit/access/NewsAccessible.h"
 #include "toolkit/controls/Control.h"
@@ -34,6 +35,7 @@ public:
     void accessibilityActiveChanged(bool active) override {
         if (!active)
             return;
+        busListeners::watch();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [] {
@@ -45,7 +47,14 @@ public:
 };
 
 // One watch for every window, made with the first.
-void watchTheBridge() { static BridgeWatch watch; }
+void watchTheBridge() {
+    static BridgeWatch watch;
+    busListeners::onCame([] {
+        for (KeyboardAndReader* view : g_views)
+            if (view->onListenerCame)
+                view->onListenerCame();
+    });
+}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QStringList>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     // The desktop's bridge came up after the window was shown: the screen
     // reader is told which window is at the front and where its focus is.
     void bridgeCameUp();
+    // A listener came to the desktop's bus where none was, and finds the
+    // window's work for listeners as it was left when the last one went.
+    std::function<void()> onListenerCame;
 
 private:
     void tellNews(const QString& said);

@@ -4,6 +4,7 @@
 #include "toolkit/access/AccessView.h"
 #include "toolkit/access/AccessibleStore.h"
 #include "toolkit/access/AnnouncementAccessible.h"
+#include "toolkit/access/BusListeners.h"
 #include "toolkit/access/ControlAccessible.h"
 #include "toolkit/access/NewsAccessible.h"
 #include "toolkit/access/RangeExtentsGuard.h"
@@ -23,7 +24,7 @@ AccessListener g_listener = nullptr;
 
 void setAccessListener(AccessListener listener) { g_listener = listener; }
 
-bool ReaderNews::listening() { return QAccessible::isActive() || g_listener; }
+bool ReaderNews::listening() { return (QAccessible::isActive() || g_listener) && busListeners::anyone(); }
 
 void ReaderNews::tell(QAccessibleEvent& event) {
     if (g_listener)
@@ -63,7 +64,9 @@ void ReaderNews::tellChange(const Control& control, const Readable* read, Change
         tellChosen(control);
     if (change == Change::Text)
         for (const Readable* named : m_view.order.namedAfter(control))
-            if (ControlAccessible* accessible = m_accessibles.madeFor(*named)) {
+            if (ControlAccessible* accessible = m_accessibles.madeFor(*named);
+                accessible && accessible->nameRead) {
+                accessible->nameRead = false;
                 QAccessibleEvent event(accessible, QAccessible::NameChanged);
                 tell(event);
             }
@@ -173,10 +176,12 @@ void ReaderNews::tellText(const Readable& item) {
         return;
     const QString told = std::exchange(accessible->toldText, text);
     // A picture that shows other words is renamed; it has no text to update.
-    if (item.spec->role == Role::Text) {
+    if (item.spec->role == Role::Text && accessible->textRead) {
         QAccessibleTextUpdateEvent event(accessible, 0, told, text);
         tell(event);
     }
+    if (!std::exchange(accessible->nameRead, false))
+        return;
     QAccessibleEvent renamed(accessible, QAccessible::NameChanged);
     tell(renamed);
 }
@@ -257,7 +262,7 @@ void ReaderNews::tellChosen(const Control& chooser) {
 
 void ReaderNews::tellEnabled(const Readable& item) {
     ControlAccessible* accessible = m_accessibles.madeFor(item);
-    if (!accessible || item.spec->role != Role::Button)
+    if (!accessible || item.spec->role != Role::Button || !accessible->statesRead)
         return;
     QAccessible::State changed;
     changed.disabled = true;

@@ -32,9 +32,10 @@ public:
     ReaderNews(const ReaderNews&) = delete;
     ReaderNews& operator=(const ReaderNews&) = delete;
 
-    // Someone listens: a screen reader over the desktop's bridge, or a
-    // listener of the toolkit's own. Asking costs two reads, so an idle or
-    // racing table pays nothing for the news.
+    // Someone listens: the desktop's bridge or a listener of the toolkit's
+    // own is there, and the bus has a client that listens for events (which a
+    // test tells for its own listener). Asking costs three reads, so an idle
+    // or racing table pays nothing for the news.
     static bool listening();
     static void tell(QAccessibleEvent& event);
 

@@ -7,8 +7,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace wdx {
 namespace {
@@ -18,6 +20,12 @@ namespace {
 const QString kNameAndValue = QStringLiteral(": ");
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text); }
+
+const std::vector<const Readable*>& rowsOf(const ReadingOrder::RowsByName& rows, const Control& control) {
+    static const std::vector<const Readable*> kNone;
+    const auto found = rows.find(control.name());
+    return found == rows.end() ? kNone : found->second;
+}
 
 } // namespace
 
@@ -41,6 +49,19 @@ ReadingOrder::ReadingOrder(const AccessHost& host, std::span<const AccessSpec> t
             throw std::invalid_argument("a button in the reading table cannot take clicks: " +
                                         std::string(spec.control));
         m_items.push_back({control, &spec});
+    }
+    // Asked at every change of every text, a race's runners' and the running
+    // animation's included, so each is found once, here.
+    // An announcing row's `about` names what it announces, not its name.
+    for (const Readable& item : m_items) {
+        std::string_view names = item.spec->announce.empty() ? item.spec->about : std::string_view();
+        while (!names.empty()) {
+            const std::size_t end = std::min(names.find(' '), names.size());
+            m_namedAfter[std::string(names.substr(0, end))].push_back(&item);
+            names.remove_prefix(std::min(end + 1, names.size()));
+        }
+        if (isChoice(item))
+            m_choicesIn[std::string(item.spec->chosenIn)].push_back(&item);
     }
 }
 
@@ -145,12 +166,8 @@ bool ReadingOrder::chosen(const Readable& item) const {
     return in && textOf(*in) == fromView(item.spec->chosenText);
 }
 
-std::vector<const Readable*> ReadingOrder::choicesIn(const Control& control) const {
-    std::vector<const Readable*> rows;
-    for (const Readable& item : m_items)
-        if (isChoice(item) && item.spec->chosenIn == control.name())
-            rows.push_back(&item);
-    return rows;
+const std::vector<const Readable*>& ReadingOrder::choicesIn(const Control& control) const {
+    return rowsOf(m_choicesIn, control);
 }
 
 QString ReadingOrder::readout(const Readable& item) const {
@@ -185,13 +202,8 @@ QString ReadingOrder::filled(std::string_view text, const QString& empty, bool* 
     return said;
 }
 
-std::vector<const Readable*> ReadingOrder::namedAfter(const Control& control) const {
-    std::vector<const Readable*> rows;
-    const QString name = QString::fromStdString(control.name());
-    for (const Readable& item : m_items)
-        if (item.spec->announce.empty() && fromView(item.spec->about).split(u' ').contains(name))
-            rows.push_back(&item);
-    return rows;
+const std::vector<const Readable*>& ReadingOrder::namedAfter(const Control& control) const {
+    return rowsOf(m_namedAfter, control);
 }
 
 } // namespace wdx

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace wdx {
@@ -22,9 +25,15 @@ struct Readable {
 // screen reader is given for each of them.
 class ReadingOrder {
 public:
+    // Rows by the name of a control they name, found with the control's name.
+    using RowsByName = std::map<std::string, std::vector<const Readable*>, std::less<>>;
+
     // Refuses a row that names no control of the window, and a button that
     // could never take a click.
     ReadingOrder(const AccessHost& host, std::span<const AccessSpec> table);
+    // The rows are found by their place in memory.
+    ReadingOrder(const ReadingOrder&) = delete;
+    ReadingOrder& operator=(const ReadingOrder&) = delete;
 
     const std::vector<Readable>& items() const { return m_items; }
     const Readable* find(const Control& control) const;
@@ -52,12 +61,12 @@ public:
     // template; empty for a button without one.
     QString confirmation(const Readable& item) const;
     // The rows whose names end with this control's text.
-    std::vector<const Readable*> namedAfter(const Control& control) const;
+    const std::vector<const Readable*>& namedAfter(const Control& control) const;
     // A choice of a group, and whether it is the chosen one now.
     static bool isChoice(const Readable& item) { return !item.spec->chosenIn.empty(); }
     bool chosen(const Readable& item) const;
     // The choices that this control's text chooses among.
-    std::vector<const Readable*> choicesIn(const Control& control) const;
+    const std::vector<const Readable*>& choicesIn(const Control& control) const;
     // Why a press of the row's button changed nothing: the choice was made
     // already, or the row's `refusal`; empty for a row without either.
     QString refusal(const Readable& item) const;
@@ -74,6 +83,8 @@ private:
 
     const AccessHost& m_host;
     std::vector<Readable> m_items;
+    RowsByName m_namedAfter;
+    RowsByName m_choicesIn;
 };
 
 // What a dim button is said to be, in its description and when a key for it

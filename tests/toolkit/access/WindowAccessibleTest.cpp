@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wdx {
@@ -210,6 +212,7 @@ TEST_F(WindowAccessible, ChangesAreToldOnlyWhileAScreenReaderListens) {
     QAccessibleInterface* purse = child("Player 1 purse");
     QAccessibleInterface* button = child("1. Place Bets");
     ASSERT_NE(child("Lane 3 portrait"), nullptr);
+    EXPECT_FALSE(button->state().disabled);
     {
         const Listener listener;
         label("purse").setText(QStringLiteral("190"));
@@ -248,6 +251,48 @@ TEST_F(WindowAccessible, ChangesAreToldOnlyWhileAScreenReaderListens) {
         << "what changed while nobody listened was never told, and is not now";
     EXPECT_EQ(purse->text(QAccessible::Value), QStringLiteral("$170"));
     EXPECT_FALSE(button->state().disabled);
+}
+
+// A client keeps the states and texts it read, and drops a name it is told
+// changed until it reads it again: a text or a button's states it never read,
+// and a name it has not read since the last news of it, change with no news.
+std::vector<std::pair<QAccessible::Event, QAccessibleInterface*>> g_told;
+
+TEST_F(WindowAccessible, AChangeIsToldOnlyToAClientThatHoldsWhatItReplaces) {
+    g_told.clear();
+    setAccessListener(
+        [](QAccessibleEvent& event) { g_told.emplace_back(event.type(), event.accessibleInterface()); });
+    const auto told = [](QAccessible::Event type, QAccessibleInterface* iface) {
+        return std::count(g_told.begin(), g_told.end(), std::pair(type, iface));
+    };
+    QAccessibleInterface* purse = window()->child(1);
+    label("purse").setText(QStringLiteral("190"));
+    EXPECT_EQ(told(QAccessible::TextUpdated, purse), 0) << "the purse's text was never read";
+    EXPECT_EQ(purse->text(QAccessible::Name), QStringLiteral("Player 1 purse: $190"));
+    label("purse").setText(QStringLiteral("180"));
+    EXPECT_EQ(told(QAccessible::TextUpdated, purse), 1);
+
+    QAccessibleInterface* button = child("1. Place Bets");
+    QAccessibleInterface* portrait = child("Lane 3 portrait");
+    const auto enable = [this](bool enabled) { form.get<Control>("press").setEnabled(enabled); };
+    const auto rename = [this](const char* rat) { label("name3").setText(QString::fromUtf8(rat)); };
+
+    enable(false);
+    rename("Whisker");
+    EXPECT_EQ(told(QAccessible::StateChanged, button), 0) << "the button's states were never read";
+    EXPECT_EQ(told(QAccessible::NameChanged, portrait), 1) << "the portrait's name was read";
+    rename("Tungsten");
+    EXPECT_EQ(told(QAccessible::NameChanged, portrait), 1) << "a name dropped is not told again";
+
+    EXPECT_TRUE(button->state().disabled);
+    EXPECT_EQ(portrait->text(QAccessible::Name), QStringLiteral("Lane 3 portrait, Tungsten"));
+    enable(true);
+    enable(false);
+    rename("Pip");
+    EXPECT_EQ(told(QAccessible::StateChanged, button), 2)
+        << "states once read are kept, and each change told";
+    EXPECT_EQ(told(QAccessible::NameChanged, portrait), 2) << "a name read again is told again";
+    setAccessListener(nullptr);
 }
 
 TEST_F(WindowAccessible, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat) {
