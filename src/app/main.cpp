@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     wdx::Services services{scheduler, clock, random, [] { QCoreApplication::exit(0); }};
     wdx::Game game(services);
     // The window maps with one small icon, read in a moment. The full set of
-    // eight sizes, and the pictures of the betting ahead of their time, must
+    // seven sizes, and the pictures of the betting ahead of their time, must
     // not hold up its first frame, so they wait until the first paint is done.
     QApplication::setWindowIcon(wdx::startUpIcon());
     game.start();

@@ -12,7 +12,8 @@ namespace {
 TEST(Icon, EverySizeShowsTheGoldHornOnATransparentGround) {
     const QIcon icon = appIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    ASSERT_EQ(sizes.size(), 8);
+    // Up to the switcher's 64 px at ratio 2; the launchers take the theme's icon.
+    ASSERT_EQ(sizes, (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
     for (const QSize size : sizes) {
         SCOPED_TRACE(size.width());
         const QImage image = icon.pixmap(size).toImage();
