@@ -13,12 +13,15 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace wdx {
 namespace {
 
 AccessListener g_listener = nullptr;
+
+constexpr std::int64_t kLookMs = 50;
 
 } // namespace
 
@@ -87,7 +90,7 @@ void ReaderNews::tellNews(const QString& said, const Readable& over) {
     if (!listening())
         return;
     dropNews();
-    m_pace.told(m_view.host.nowMs(), said);
+    told(said);
     m_news = new NewsAccessible(m_view, over, said);
     QAccessible::registerAccessibleInterface(m_news);
     QAccessibleEvent joined(m_news, QAccessible::ObjectCreated);
@@ -110,26 +113,71 @@ void ReaderNews::tellWhenQuiet(const QString& said, const Readable& over) {
     waitForQuiet();
 }
 
-// An announcement that waits goes first, and is told only if it still stands.
 void ReaderNews::waitForQuiet() {
-    if (m_newsWait) {
-        m_newsWait->setEnabled(true);
+    if (!looking()) {
+        m_looksFromMs = m_view.host.nowMs();
+        m_lastLookMs = m_looksFromMs;
+    }
+    planLook();
+}
+
+bool ReaderNews::looking() const {
+    return (m_newsWait && m_newsWait->enabled()) || m_view.host.nowMs() < m_nextLookMs;
+}
+
+void ReaderNews::dropWaitingNews() {
+    m_waitingNews.clear();
+    if (looking())
+        planLook();
+}
+
+// A screen reader that takes longer puts off the look that finds it quiet.
+void ReaderNews::told(const QString& said) {
+    m_pace.told(m_view.host.nowMs(), said);
+    if (looking())
+        planLook();
+}
+
+// The first look after the last that finds the reader quiet; the timer is
+// set to it while something waits.
+void ReaderNews::planLook() {
+    const std::int64_t from = std::max(m_pace.busyUntilMs(), m_lastLookMs + 1);
+    const std::int64_t next = m_looksFromMs + (from - m_looksFromMs + kLookMs - 1) / kLookMs * kLookMs;
+    const bool planned = m_newsWait && m_newsWait->enabled() && next == m_nextLookMs;
+    m_nextLookMs = next;
+    if (!waiting()) {
+        if (m_newsWait)
+            m_newsWait->setEnabled(false);
         return;
     }
-    constexpr int kLookMs = 50;
-    m_newsWait = std::make_unique<Timer>(m_view.host.scheduler(), "news wait", kLookMs, true);
-    m_newsWait->onTick = [this] {
-        if (!quiet())
-            return;
+    if (planned)
+        return;
+    const int inMs = static_cast<int>(std::max<std::int64_t>(1, next - m_view.host.nowMs()));
+    if (m_newsWait) {
+        m_newsWait->restart(inMs);
+        return;
+    }
+    m_newsWait = std::make_unique<Timer>(m_view.host.scheduler(), "news wait", inMs, true);
+    m_newsWait->onTick = [this] { look(); };
+}
+
+// An announcement that waits goes first, and is told only if it still stands.
+void ReaderNews::look() {
+    m_lastLookMs = m_view.host.nowMs();
+    if (quiet()) {
         if (const Readable* item = std::exchange(m_waitingAnnouncement, nullptr)) {
             if (!m_view.order.announcement(*item).isEmpty())
                 showAnnouncement(*item, false);
         } else if (!m_waitingNews.isEmpty()) {
             tellNews(std::exchange(m_waitingNews, QString()), *m_waitingNewsOver);
         }
-        if (!m_waitingAnnouncement && m_waitingNews.isEmpty())
-            m_newsWait->setEnabled(false);
-    };
+    }
+    if (waiting()) {
+        planLook();
+        return;
+    }
+    m_newsWait->setEnabled(false);
+    m_nextLookMs = m_lastLookMs;
 }
 
 void ReaderNews::dropNews() {
@@ -218,7 +266,7 @@ void ReaderNews::tellAnnouncement(const Readable& item) {
 void ReaderNews::showAnnouncement(const Readable& item, bool stood) {
     ControlAccessible& accessible = m_accessibles.accessibleFor(item);
     AnnouncementAccessible& notification = m_accessibles.announcementFor(item);
-    m_pace.told(m_view.host.nowMs(), m_view.order.announcement(item));
+    told(m_view.order.announcement(item));
     if (stood) {
         QAccessibleEvent renamed(&notification, QAccessible::NameChanged);
         tell(renamed);

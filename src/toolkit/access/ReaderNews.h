@@ -7,6 +7,8 @@
 #include <QAccessible>
 #include <QString>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace wdx {
@@ -58,7 +60,7 @@ public:
     // dropped when a press comes first. An announcement that comes while
     // the last is heard waits too, and is told as it stands then.
     void tellWhenQuiet(const QString& said, const Readable& over);
-    void dropWaitingNews() { m_waitingNews.clear(); }
+    void dropWaitingNews();
     // The notification that stands, if one does.
     NewsAccessible* news() const { return m_news; }
 
@@ -70,6 +72,11 @@ private:
     void tellChosen(const Control& chooser);
     void showAnnouncement(const Readable& item, bool stood);
     void waitForQuiet();
+    bool waiting() const { return m_waitingAnnouncement || !m_waitingNews.isEmpty(); }
+    bool looking() const;
+    void told(const QString& said);
+    void planLook();
+    void look();
 
     const AccessView& m_view;
     AccessibleStore& m_accessibles;
@@ -77,8 +84,15 @@ private:
     QString m_waitingNews;
     const Readable* m_waitingNewsOver = nullptr;
     const Readable* m_waitingAnnouncement = nullptr;
-    // Looks, while news waits, whether the last has been heard.
+    // While news waits, it looks every 50 ms from when it began to wait
+    // whether the last has been heard, until it is told and nothing more
+    // waits. The timer wakes only for the look that will find the reader
+    // quiet, and sleeps while nothing waits; the looks go on without it until
+    // that moment, and news that comes before it keeps to their rhythm.
     std::unique_ptr<Timer> m_newsWait;
+    std::int64_t m_looksFromMs = 0;
+    std::int64_t m_lastLookMs = 0;
+    std::int64_t m_nextLookMs = std::numeric_limits<std::int64_t>::min();
     // Owned by Qt's accessibility cache once registered; given back to it
     // when it is dropped or the window goes.
     NewsAccessible* m_news = nullptr;

@@ -24,6 +24,13 @@ void Timer::setEnabled(bool enabled) {
     }
 }
 
+void Timer::restart(int periodMs) {
+    m_periodMs = periodMs;
+    m_enabled = true;
+    m_changed = true;
+    m_slot->arm(periodMs);
+}
+
 void Timer::stopWatching() {
     m_watching = false;
     m_slot->wake();

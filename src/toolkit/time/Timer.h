@@ -24,6 +24,9 @@ public:
     int periodMs() const { return m_periodMs; }
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+    // Starts the timer afresh, enabled, with another period, as a timer made
+    // now would start; its handler may restart it.
+    void restart(int periodMs);
     // The milliseconds until the next tick; none while the timer is stopped or,
     // as a watch, asleep.
     std::optional<std::int64_t> msToTick() const { return m_enabled ? m_slot->msToTick() : std::nullopt; }

@@ -80,6 +80,7 @@ void VirtualTime::advance(std::int64_t ms) {
         m_lastTime = slot->due;
         m_lastOrder = slot->order;
         slot->due += slot->period;
+        ++m_ticks;
         slot->timer.tick();
     }
     m_now = until;

@@ -26,6 +26,8 @@ public:
 
     // The number of armed timers; a destroyed window leaves none behind.
     int armedTimers() const;
+    // The ticks delivered so far, each of which wakes the program that runs.
+    std::uint64_t ticks() const { return m_ticks; }
 
 private:
     class VirtualSlot;
@@ -38,6 +40,7 @@ private:
     std::int64_t m_lastTime = 0;
     std::uint64_t m_lastOrder = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t m_created = 0;
+    std::uint64_t m_ticks = 0;
     std::vector<VirtualSlot*> m_slots;
 };
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -323,6 +324,32 @@ TEST_F(WindowAccessible, TheWinnersDeclarationIsAnAlertNamingTheLaneAndTheRat) {
     EXPECT_EQ(listener.of(QAccessible::Alert).size(), 2u);
     EXPECT_EQ(child("Winner")->text(QAccessible::Description), QStringLiteral("Winner: lane X, "))
         << "a text that names no lane's rat is read without one, and nothing breaks";
+}
+
+// News that waits wakes the program only at the moment it can be told, the
+// first look of its 50 ms rhythm that finds the reader quiet, and not at all
+// once it has been told.
+TEST_F(WindowAccessible, NewsThatWaitsWakesTheProgramOnlyWhenItCanBeTold) {
+    const Listener listener;
+    label("name3").setText(QStringLiteral("Whisker"));
+    label("winner").setText(QStringLiteral("3"));
+    const std::int64_t busyMs = NewsPace::speakingMs(QStringLiteral("Winner: lane 3, Whisker"));
+    constexpr std::int64_t kWaitsFromMs = 7;
+    time.advance(kWaitsFromMs);
+    label("winner").setText(QString());
+    label("winner").setText(QStringLiteral("4"));
+    const std::int64_t toldAtMs = kWaitsFromMs + (busyMs - kWaitsFromMs + 49) / 50 * 50;
+    const std::uint64_t ticks = time.ticks();
+    while (time.now() < toldAtMs - 1) {
+        time.advance(1);
+        ASSERT_EQ(time.ticks(), ticks) << "woken while the reader speaks, at " << time.now() << " ms";
+    }
+    EXPECT_EQ(listener.of(QAccessible::Alert).size(), 1u);
+    time.advance(1);
+    EXPECT_EQ(time.ticks(), ticks + 1);
+    EXPECT_EQ(listener.of(QAccessible::Alert).size(), 2u) << "told at the look that finds the reader quiet";
+    time.advance(10'000);
+    EXPECT_EQ(time.ticks(), ticks + 1) << "nothing waits";
 }
 
 // A bridge that comes up late hears of the window at the front and its focus,
