@@ -63,16 +63,21 @@ void ReaderNews::tellChange(const Control& control, const Readable* read, Change
             break;
         }
     }
-    if (change == Change::Text)
-        tellChosen(control);
-    if (change == Change::Text)
-        for (const Readable* named : m_view.order.namedAfter(control))
-            if (ControlAccessible* accessible = m_accessibles.madeFor(*named);
-                accessible && accessible->nameRead) {
-                accessible->nameRead = false;
-                QAccessibleEvent event(accessible, QAccessible::NameChanged);
-                tell(event);
-            }
+    if (change != Change::Text)
+        return;
+    tellChosen(control);
+    for (const Readable* named : m_view.order.namedAfter(control))
+        if (ControlAccessible* accessible = m_accessibles.madeFor(*named))
+            tellRenamed(*accessible);
+}
+
+// A client that read the name drops it at this news and reads it afresh, so
+// one that has not read it since needs no news of the next change.
+void ReaderNews::tellRenamed(ControlAccessible& accessible) {
+    if (!std::exchange(accessible.nameRead, false))
+        return;
+    QAccessibleEvent renamed(&accessible, QAccessible::NameChanged);
+    tell(renamed);
 }
 
 void ReaderNews::tellWindowActive() {
@@ -222,16 +227,13 @@ void ReaderNews::tellText(const Readable& item) {
     const QString text = m_view.order.name(item);
     if (text == accessible->toldText)
         return;
-    const QString told = std::exchange(accessible->toldText, text);
+    const QString was = std::exchange(accessible->toldText, text);
     // A picture that shows other words is renamed; it has no text to update.
     if (item.spec->role == Role::Text && accessible->textRead) {
-        QAccessibleTextUpdateEvent event(accessible, 0, told, text);
+        QAccessibleTextUpdateEvent event(accessible, 0, was, text);
         tell(event);
     }
-    if (!std::exchange(accessible->nameRead, false))
-        return;
-    QAccessibleEvent renamed(accessible, QAccessible::NameChanged);
-    tell(renamed);
+    tellRenamed(*accessible);
 }
 
 // The announcement comes as a notification that joins the window, which a

@@ -15,6 +15,7 @@ namespace wdx {
 
 class AccessibleStore;
 class Control;
+class ControlAccessible;
 class NewsAccessible;
 struct AccessView;
 struct Readable;
@@ -70,6 +71,7 @@ private:
     void tellShown(const Readable& item);
     void tellEnabled(const Readable& item);
     void tellChosen(const Control& chooser);
+    void tellRenamed(ControlAccessible& accessible);
     void showAnnouncement(const Readable& item, bool stood);
     void waitForQuiet();
     bool waiting() const { return m_waitingAnnouncement || !m_waitingNews.isEmpty(); }
