@@ -51,11 +51,7 @@ def main_window_destroyed_ends_the_game(play):
     play.click(L.INFO_CAPTION)
     play.session.find_window(L.INFO_TITLE)
     play.session.destroy_window(play.main)
-    try:
-        status = play.game.wait(10)
-    except Exception as error:
-        raise AssertionError("the game should end when its main window is destroyed") from error
-    expect(status == 0, f"the game should end with status 0, ended with {status}")
+    play.expect_game_ends("when its main window is destroyed")
     play.session.window_gone(L.INFO_TITLE)
 
 

@@ -87,6 +87,14 @@ class Play:
     def runners(self, shot):
         return [L.runner_place(self.main, shot, lane) for lane in range(4)]
 
+    def expect_game_ends(self, cause):
+        """The game, told to end by the cause, ends within 10 s with status 0."""
+        try:
+            status = self.game.wait(10)
+        except Exception as error:
+            raise CheckFailed(f"the game should end {cause}") from error
+        expect(status == 0, f"the game should end with status 0, ended with {status}")
+
 
 BETTING_CONTROLS = list(L.CHIPS) + list(L.PICKS)
 # Each player's stake chip and pick for the race that is played through.
@@ -297,11 +305,7 @@ def redraw_with_g(play):
 
 def exit_game(play):
     play.click(L.EXIT_PICTURE)
-    try:
-        status = play.game.wait(10)
-    except Exception as error:
-        raise CheckFailed("the game should end when EXIT is clicked") from error
-    expect(status == 0, f"the game should end with status 0, ended with {status}")
+    play.expect_game_ends("when EXIT is clicked")
     play.session.window_gone(L.MAIN_TITLE)
 
 

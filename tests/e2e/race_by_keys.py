@@ -26,11 +26,7 @@ def race_by_keys(play):
 
 def quit_by_keys(play):
     play.session.key(play.main, "ctrl+q")
-    try:
-        status = play.game.wait(10)
-    except Exception as error:
-        raise G.CheckFailed("the game should end on Ctrl+Q") from error
-    G.expect(status == 0, f"the game should end with status 0, ended with {status}")
+    play.expect_game_ends("on Ctrl+Q")
     play.session.window_gone(L.MAIN_TITLE)
 
 
