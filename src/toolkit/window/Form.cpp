@@ -22,12 +22,12 @@ namespace {
 
 Qt::WindowFlags flagsFor(Form::Border border) {
     const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    // The table may be maximised, which shows it at the largest zoom step
+    // that fits (toolkit/window/FormZoom.h).
     if (border == Form::Border::FixedSingle)
         return Qt::Window | common | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                Qt::WindowMaximizeButtonHint;
     // Side windows: a dialog frame with a close box only, and no taskbar button.
-    // The table may be maximised, which shows it at the largest zoom step
-    // that fits (toolkit/window/FormZoom.h).
     return Qt::Tool | common;
 }
 
