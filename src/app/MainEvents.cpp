@@ -49,12 +49,24 @@ void settleClick(Game& game) {
     game.main().window().access()->announce(settlementNews(game.main(), bets));
 }
 
+// The finish's pictures are drawn while the players bet, so that the race,
+// whose every step must keep its beat, does not draw them beside its runners.
+void drawFinishAhead(Game& game) {
+    drawPicturesAhead(PlayPictures::Finish, game.main().window().pictureRatio());
+}
+
+void placeBetsClick(Game& game) {
+    main::Command1_Click(game.main());
+    drawFinishAhead(game);
+}
+
 // A stake without a pick is told beside the race off. The finish's pictures
-// are drawn while the runners run.
+// are asked for again, for a zoom changed since the bets were placed: drawn
+// already, they are not drawn twice.
 void beginRaceClick(Game& game) {
     const QString unpicked = stakesWithoutAPick(game.main());
     main::Command2_Click(game.main());
-    drawPicturesAhead(PlayPictures::Finish, game.main().window().pictureRatio());
+    drawFinishAhead(game);
     if (!unpicked.isEmpty())
         game.main().window().access()->announce(unpicked);
 }
@@ -66,7 +78,7 @@ constexpr std::array<EventHandler, 37> kMainEvents{{
     {"main",      Event::Load,   [](Game& g) { main::Form_Load(g.main()); }},
     {"main",      Event::Unload, [](Game& g) { main::Form_Unload(g.main()); }},
     {"Image10",   Event::Click,  [](Game& g) { main::Image10_Click(g.main()); }},
-    {"command1",  Event::Click,  [](Game& g) { main::Command1_Click(g.main()); }},
+    {"command1",  Event::Click,  placeBetsClick},
     {"p1b1",      Event::Click,  chipClick<1, 1>},
     {"p1b5",      Event::Click,  chipClick<1, 5>},
     {"p1b10",     Event::Click,  chipClick<1, 10>},
