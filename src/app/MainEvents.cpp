@@ -1,10 +1,12 @@
 #include "app/MainEvents.h"
 
+#include "anim/FramePairs.h"
 #include "anim/RunningAnimation.h"
 #include "app/DrawAhead.h"
 #include "app/Game.h"
 #include "lineup/HiddenRedraw.h"
 #include "lineup/LineupDraw.h"
+#include "pictures/PictureStore.h"
 #include "race/RaceCall.h"
 #include "race/RaceMovement.h"
 #include "race/WinnerCheck.h"
@@ -55,8 +57,19 @@ void drawFinishAhead(Game& game) {
     drawPicturesAhead(PlayPictures::Finish, game.main().window().pictureRatio());
 }
 
+// The runners' frames of the new line-up are drawn ahead too: a rat's first
+// frame shows at the next tick and its second at the one after, and the
+// richest of them take a tenth of a second to draw, which the window's own
+// thread would spend just as a quick player starts the race.
 void placeBetsClick(Game& game) {
     main::Command1_Click(game.main());
+    const qreal ratio = game.main().window().pictureRatio();
+    for (int lane = 1; lane <= kLanes; ++lane) {
+        if (const FramePair* pair = laneKind(game.main(), lane)) {
+            storedPicture(pair->first).drawAhead(ratio);
+            storedPicture(pair->second).drawAhead(ratio);
+        }
+    }
     drawFinishAhead(game);
 }
 
