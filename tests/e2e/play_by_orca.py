@@ -260,6 +260,10 @@ def review_after_race(player, lanes, winner, purses):
                  "Player 1 pick: 1", f"Lane 1 rat: {rat}", f"Lane 1 odds: {odds} to 1", f"Winner: lane {winner}",
                  "Race number: 2", "3. Next Race"):
         expect(text in review, f"flat review of the table should read {text!r}, read {review!r}")
+    # Each word beside a figure reads once, in the figure's text, and the news,
+    # which the table does not draw, is not read as a line of it.
+    for text in ("to 1 to 1", "$ Player", "At the line", "is ready"):
+        expect(text not in review, f"flat review of the table should not read {text!r}, read {review!r}")
 
 
 def result(player_number, lanes, pick, stake, purse, winner):
