@@ -119,7 +119,7 @@ class Player:
 EXTRA_RACES = 8
 
 # A line of the race that names the lane in front.
-LEADS = re.compile(r"notification Lane \d (leads|takes the lead|is nearly home|and lane \d are level)")
+LEADS = re.compile(r"notification (Lane \d (leads|takes the lead|is nearly home|closes in on lane \d)|Lanes \d and \d level)")
 
 # What Orca says last of a button that takes the focus.
 # A push button ends with its key, if it has one.
