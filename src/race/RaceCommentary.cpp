@@ -79,9 +79,7 @@ QString RaceCommentary::lineFor(const std::vector<int>& order, const Places& pla
     // Short, as every line must be: a race lasts about five seconds, and a
     // long line leaves no time for the next.
     if (gap == 0)
-        line = QStringLiteral("Lanes %1 and %2 level")
-                   .arg(std::min(leader, second))
-                   .arg(std::max(leader, second));
+        line = QStringLiteral("Lanes %1 and %2 level").arg(leader).arg(second);
     else if (leader != m_lastLeader)
         line = Lane(leader) + (m_lastLeader ? QStringLiteral(" takes the lead") : QStringLiteral(" leads"));
     else if (!m_saidNearlyHome && distance <= kNearlyHome) {

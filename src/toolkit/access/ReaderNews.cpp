@@ -212,9 +212,7 @@ void ReaderNews::tellFocus(Control* to) {
         return;
     if (const Readable* item = m_view.order.find(*to)) {
         ControlAccessible& accessible = m_accessibles.accessibleFor(*item);
-        accessible.dimFocusToldMs = to->enabled() || item->spec->role != Role::Button
-                                        ? std::nullopt
-                                        : std::optional(m_view.host.nowMs());
+        accessible.dimFocusToldMs = to->enabled() ? std::nullopt : std::optional(m_view.host.nowMs());
         accessible.arrivalReadMs.reset();
         QAccessibleEvent event(&accessible, QAccessible::Focus);
         tell(event);
