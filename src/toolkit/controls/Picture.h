@@ -2,7 +2,7 @@
 
 #include "toolkit/controls/Control.h"
 
-class QPixmap;
+class QImage;
 
 namespace wdx {
 
@@ -31,7 +31,7 @@ public:
 private:
     // Where the picture goes for a painter, drawn at its ratio.
     struct Placed {
-        const QPixmap* pixmap;
+        const QImage* pixels;
         QRectF target;
     };
     Placed place(const QPainter& painter, const QRectF& outer) const;
