@@ -4,7 +4,6 @@
 #include "toolkit/drawing/PixelGrid.h"
 #include "toolkit/drawing/Twips.h"
 
-#include <QImage>
 #include <QPainter>
 
 namespace wdx {
@@ -47,7 +46,7 @@ QSize Picture::drawnSize(const QRectF& inner) const {
 
 Picture::Placed Picture::place(const QPainter& painter, const QRectF& outer) const {
     const QRectF inner = innerBox(painter, outer);
-    const QImage& pixels = m_picture->pixels(drawingRatio(painter), drawnSize(inner));
+    const KeptPixels& pixels = m_picture->pixels(drawingRatio(painter), drawnSize(inner));
     return {&pixels,
             m_fit == Fit::Stretched ? inner : QRectF(inner.topLeft(), pixels.deviceIndependentSize())};
 }
@@ -66,7 +65,7 @@ void Picture::paint(QPainter& painter, const QRectF& painted) const {
     QRectF outer = snapToDevicePixels(painter, box());
     if (m_picture) {
         const Placed placed = place(painter, outer);
-        painter.drawImage(placed.target, *placed.pixels, QRectF(QPointF(0, 0), placed.pixels->size()));
+        placed.pixels->draw(painter, placed.target);
         if (m_fit == Fit::Natural) {
             const qreal frame = frameWidth(painter);
             outer.setSize(outer.size().boundedTo(placed.target.size() + QSizeF(2 * frame, 2 * frame)));

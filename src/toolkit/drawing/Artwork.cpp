@@ -88,12 +88,12 @@ void Artwork::drawAhead(qreal devicePixelRatio, QSize size) const {
     }
     m_drawingAhead.emplace(key, ImageDrawing::begin([drawing = m_drawing, natural = m_size,
                                                      keeping = m_keeping, devicePixelRatio, size] {
-                               return keptPixels(drawImage(drawing, natural, devicePixelRatio, size),
+                               return KeptPixels(drawImage(drawing, natural, devicePixelRatio, size),
                                                  keeping);
                            }));
 }
 
-const QImage& Artwork::pixels(qreal devicePixelRatio, QSize size) const {
+const KeptPixels& Artwork::pixels(qreal devicePixelRatio, QSize size) const {
     const Key key(devicePixelRatio, size.width(), size.height());
     auto found = m_rendered.find(key);
     if (found != m_rendered.end())
@@ -104,7 +104,7 @@ const QImage& Artwork::pixels(qreal devicePixelRatio, QSize size) const {
         return found->second;
     }
     return m_rendered
-        .emplace(key, keptPixels(drawImage(m_drawing, m_size, devicePixelRatio, size), m_keeping))
+        .emplace(key, KeptPixels(drawImage(m_drawing, m_size, devicePixelRatio, size), m_keeping))
         .first->second;
 }
 

@@ -43,8 +43,8 @@ public:
     // The picture rendered for a device pixel ratio, drawn on first use and kept
     // as its Keeping asks; with a size, drawn stretched to fill that many
     // logical pixels.
-    const QImage& pixels(qreal devicePixelRatio) const { return pixels(devicePixelRatio, m_size); }
-    const QImage& pixels(qreal devicePixelRatio, QSize size) const;
+    const KeptPixels& pixels(qreal devicePixelRatio) const { return pixels(devicePixelRatio, m_size); }
+    const KeptPixels& pixels(qreal devicePixelRatio, QSize size) const;
 
     // Draws the picture for a device pixel ratio and size before it is asked
     // for: on a drawing thread while DrawingThreads run, here and now
@@ -72,7 +72,7 @@ private:
     Drawing m_drawing;
     QString m_words;
     Keeping m_keeping;
-    mutable std::map<Key, QImage> m_rendered;
+    mutable std::map<Key, KeptPixels> m_rendered;
     // The drawings begun on drawing threads and not yet asked for.
     mutable std::map<Key, std::shared_ptr<ImageDrawing>> m_drawingAhead;
 };

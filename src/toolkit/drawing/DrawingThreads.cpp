@@ -52,7 +52,7 @@ DrawingThreads::~DrawingThreads() {
 
 bool DrawingThreads::running() { return livePool != nullptr; }
 
-std::shared_ptr<ImageDrawing> ImageDrawing::begin(std::function<QImage()> draw) {
+std::shared_ptr<ImageDrawing> ImageDrawing::begin(std::function<KeptPixels()> draw) {
     auto drawing = std::make_shared<ImageDrawing>(std::move(draw));
     ++drawingsUnderWay;
     QThreadPool& pool = *livePool;
@@ -64,12 +64,12 @@ std::shared_ptr<ImageDrawing> ImageDrawing::begin(std::function<QImage()> draw) 
 }
 
 void ImageDrawing::draw() {
-    std::call_once(m_drawn, [this] { m_image = m_draw(); });
+    std::call_once(m_drawn, [this] { m_pixels.emplace(m_draw()); });
 }
 
-QImage ImageDrawing::take() {
+KeptPixels ImageDrawing::take() {
     draw();
-    return std::move(m_image);
+    return std::move(*m_pixels);
 }
 
 } // namespace wdx

@@ -1,9 +1,13 @@
 #include "toolkit/drawing/KeptPixels.h"
 
 #include <QList>
+#include <QPainter>
+#include <QRectF>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace wdx {
@@ -11,9 +15,9 @@ namespace {
 
 constexpr int kMostTableColours = 256;
 
-// The colours of an opaque picture and each one's place in its table, found
-// through a small open hash: a picture is read once a pixel, and most of its
-// neighbours share a colour, so the last one found is asked first.
+// The colours of opaque rows and each one's place in their table, found
+// through a small open hash: most pixels share their left neighbour's colour,
+// so the last one found is asked first. Small enough to copy for a trial.
 class ColourTable {
 public:
     // The colour's place, or nothing once the table would hold too many.
@@ -64,29 +68,33 @@ bool opaque(const QImage& drawn) {
     return true;
 }
 
-// An opaque picture of few colours as places in its table, or a null image
-// where it has too many.
-QImage tabled(const QImage& drawn) {
-    QImage kept(drawn.size(), QImage::Format_Indexed8);
-    ColourTable table;
-    for (int y = 0; y < drawn.height(); ++y) {
-        const QRgb* row = pixelRow(drawn, y);
+// Adds a row's colours to a table, or leaves it as it was if they do not fit.
+bool addRow(ColourTable& table, const QImage& drawn, int y) {
+    ColourTable trial = table;
+    const QRgb* row = pixelRow(drawn, y);
+    for (int x = 0; x < drawn.width(); ++x)
+        if (!trial.place(row[x]))
+            return false;
+    table = std::move(trial);
+    return true;
+}
+
+QImage tabled(const QImage& drawn, int top, int rows, ColourTable& table) {
+    QImage kept(drawn.width(), rows, QImage::Format_Indexed8);
+    for (int y = 0; y < rows; ++y) {
+        const QRgb* row = pixelRow(drawn, top + y);
         uchar* places = kept.scanLine(y);
-        for (int x = 0; x < drawn.width(); ++x) {
-            const std::optional<int> place = table.place(row[x]);
-            if (!place)
-                return {};
-            places[x] = static_cast<uchar>(*place);
-        }
+        for (int x = 0; x < drawn.width(); ++x)
+            places[x] = static_cast<uchar>(*table.place(row[x]));
     }
     kept.setColorTable(table.colours());
     return kept;
 }
 
-QImage threeBytes(const QImage& drawn) {
-    QImage kept(drawn.size(), QImage::Format_RGB888);
-    for (int y = 0; y < drawn.height(); ++y) {
-        const QRgb* row = pixelRow(drawn, y);
+QImage threeBytes(const QImage& drawn, int top, int rows) {
+    QImage kept(drawn.width(), rows, QImage::Format_RGB888);
+    for (int y = 0; y < rows; ++y) {
+        const QRgb* row = pixelRow(drawn, top + y);
         uchar* bytes = kept.scanLine(y);
         for (int x = 0; x < drawn.width(); ++x) {
             *bytes++ = static_cast<uchar>(qRed(row[x]));
@@ -97,30 +105,110 @@ QImage threeBytes(const QImage& drawn) {
     return kept;
 }
 
-QImage smallest(const QImage& drawn) {
-    if (!opaque(drawn))
-        return drawn.copy();
-    if (QImage kept = tabled(drawn); !kept.isNull())
-        return kept;
-    return threeBytes(drawn);
+// What a band costs beyond its pixels: the image's own record, and a table
+// four bytes a colour.
+constexpr qsizetype kBandCost = 256;
+
+qsizetype tabledBytes(const QImage& drawn, int rows, const ColourTable& table) {
+    return qsizetype{(drawn.width() + 3) / 4 * 4} * rows + 4 * table.colours().size() + kBandCost;
+}
+
+qsizetype threeByteBytes(const QImage& drawn, int rows) {
+    return qsizetype{(3 * drawn.width() + 3) / 4 * 4} * rows + kBandCost;
+}
+
+// Bands of rows from the top, each as long as its colours fit one table; a
+// band whose table would cost more than its three bytes a pixel, and a row of
+// too many colours, join the three-byte rows next to them.
+std::vector<QImage> opaqueBands(const QImage& drawn) {
+    std::vector<QImage> bands;
+    int threeByteTop = 0;
+    int threeByteRows = 0;
+    const auto endThreeByteRows = [&] {
+        if (threeByteRows > 0)
+            bands.push_back(threeBytes(drawn, threeByteTop, threeByteRows));
+        threeByteRows = 0;
+    };
+    for (int top = 0; top < drawn.height();) {
+        ColourTable table;
+        int rows = 0;
+        while (top + rows < drawn.height() && addRow(table, drawn, top + rows))
+            ++rows;
+        if (rows > 0 && tabledBytes(drawn, rows, table) < threeByteBytes(drawn, rows)) {
+            endThreeByteRows();
+            bands.push_back(tabled(drawn, top, rows, table));
+        } else {
+            rows = std::max(rows, 1);
+            if (threeByteRows == 0)
+                threeByteTop = top;
+            threeByteRows += rows;
+        }
+        top += rows;
+    }
+    endThreeByteRows();
+    return bands;
 }
 
 // An opaque pixel in premultiplied ARGB is the same four bytes in the
-// window's opaque form, whose rows a paint copies as they are rather than
-// blending them pixel by pixel.
-QImage quickest(const QImage& drawn) {
-    QImage kept = drawn.copy();
-    if (opaque(drawn))
-        kept.reinterpretAsFormat(QImage::Format_RGB32);
-    return kept;
+// window's opaque form.
+QImage inWindowForm(QImage image) {
+    if (opaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
+
+bool onWholePixel(qreal value) { return std::abs(value - std::round(value)) < 1e-6; }
 
 } // namespace
 
-QImage keptPixels(const QImage& drawn, Keeping keeping) {
-    QImage kept = keeping == Keeping::Quick ? quickest(drawn) : smallest(drawn);
-    kept.setDevicePixelRatio(drawn.devicePixelRatio());
-    return kept;
+KeptPixels::KeptPixels(const QImage& drawn, Keeping keeping)
+    : m_size(drawn.size()), m_ratio(drawn.devicePixelRatio()) {
+    if (keeping == Keeping::Small && opaque(drawn))
+        m_bands = opaqueBands(drawn);
+    else
+        m_bands.push_back(inWindowForm(drawn.copy()));
+    for (QImage& band : m_bands)
+        band.setDevicePixelRatio(m_ratio);
+}
+
+// Only opaque pictures come in bands, each of whole rows the width of the picture.
+QImage KeptPixels::whole() const {
+    if (m_bands.size() == 1)
+        return m_bands.front();
+    QImage image(m_size, QImage::Format_RGB32);
+    int top = 0;
+    for (const QImage& band : m_bands) {
+        const QImage rows = band.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < rows.height(); ++y)
+            std::memcpy(image.scanLine(top + y), rows.constScanLine(y),
+                        static_cast<std::size_t>(4 * m_size.width()));
+        top += rows.height();
+    }
+    image.setDevicePixelRatio(m_ratio);
+    return image;
+}
+
+void KeptPixels::draw(QPainter& painter, const QRectF& target) const {
+    const QRectF source(QPointF(0, 0), m_size);
+    if (m_bands.size() == 1) {
+        painter.drawImage(target, m_bands.front(), source);
+        return;
+    }
+    const QTransform& device = painter.deviceTransform();
+    const QRectF onDevice = device.mapRect(target);
+    const bool oneToOne = device.type() <= QTransform::TxScale && onWholePixel(onDevice.left()) &&
+                          onWholePixel(onDevice.top()) &&
+                          std::abs(onDevice.width() - m_size.width()) < 1e-6 &&
+                          std::abs(onDevice.height() - m_size.height()) < 1e-6;
+    if (!oneToOne) {
+        painter.drawImage(target, whole(), source);
+        return;
+    }
+    int top = 0;
+    for (const QImage& band : m_bands) {
+        painter.drawImage(QPointF(target.left(), target.top() + top / m_ratio), band);
+        top += band.height();
+    }
 }
 
 } // namespace wdx

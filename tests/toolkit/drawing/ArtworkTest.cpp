@@ -27,7 +27,7 @@ TEST(Artwork, FillsWholeDevicePixelsAtEveryRatio) {
 TEST(Artwork, DrawsEachRatioOnceAndKeepsIt) {
     int drawings = 0;
     const Artwork counted(QSize(4, 4), [&](QPainter&) { ++drawings; });
-    const QImage& first = counted.pixels(2.0);
+    const KeptPixels& first = counted.pixels(2.0);
     EXPECT_EQ(&counted.pixels(2.0), &first);
     counted.pixels(1.0);
     EXPECT_EQ(drawings, 2);
@@ -61,7 +61,7 @@ TEST(Artwork, HandsOutACopyOfTheImageItDrewOn) {
     ASSERT_NE(drawnOn, 0);
     EXPECT_NE(image.cacheKey() >> 32, drawnOn >> 32) << "the image handed out shares the drawn pixels";
     EXPECT_EQ(image.pixelColor(11, 11), QColor(Qt::white));
-    EXPECT_NE(recorded.pixels(1.5).cacheKey() >> 32, drawnOn >> 32) << "the kept pixels do";
+    EXPECT_NE(recorded.pixels(1.5).bands().front().cacheKey() >> 32, drawnOn >> 32) << "the kept pixels do";
 }
 
 // A card whose drawing counts how often it ran, wherever it ran.
@@ -81,7 +81,8 @@ TEST(Artwork, DrawsOnADrawingThreadTheVeryPixelsItWouldDrawHere) {
         const DrawingThreads threads;
         counted.card.drawAhead(1.5);
         counted.card.drawAhead(1.5);
-        const QImage ahead = counted.card.pixels(1.5).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage ahead =
+            counted.card.pixels(1.5).whole().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(counted.drawings, 1) << "drawn once, however often it is asked for ahead";
         EXPECT_EQ(ahead, counted.card.image(1.5));
         EXPECT_EQ(ahead.devicePixelRatio(), 1.5);
