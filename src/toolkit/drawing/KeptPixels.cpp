@@ -110,11 +110,11 @@ QImage threeBytes(const QImage& drawn, int top, int rows) {
 constexpr qsizetype kBandCost = 256;
 
 qsizetype tabledBytes(const QImage& drawn, int rows, const ColourTable& table) {
-    return qsizetype{(drawn.width() + 3) / 4 * 4} * rows + 4 * table.colours().size() + kBandCost;
+    return (qsizetype{drawn.width()} + 3) / 4 * 4 * rows + qsizetype{4} * table.colours().size() + kBandCost;
 }
 
 qsizetype threeByteBytes(const QImage& drawn, int rows) {
-    return qsizetype{(3 * drawn.width() + 3) / 4 * 4} * rows + kBandCost;
+    return (qsizetype{3} * drawn.width() + 3) / 4 * 4 * rows + kBandCost;
 }
 
 // Bands of rows from the top, each as long as its colours fit one table; a
@@ -181,7 +181,7 @@ QImage KeptPixels::whole() const {
         const QImage rows = band.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < rows.height(); ++y)
             std::memcpy(image.scanLine(top + y), rows.constScanLine(y),
-                        static_cast<std::size_t>(4 * m_size.width()));
+                        std::size_t{4} * static_cast<std::size_t>(m_size.width()));
         top += rows.height();
     }
     image.setDevicePixelRatio(m_ratio);

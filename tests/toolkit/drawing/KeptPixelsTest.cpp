@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace wdx {
@@ -39,24 +40,14 @@ std::vector<int> operator+(std::vector<int> top, const std::vector<int>& bottom)
     return top;
 }
 
-// What a window shows of the pixels, drawn into a target of its logical pixels.
-QImage shown(const KeptPixels& pixels, const QRectF& target) {
+// What a window shows of a picture drawn into a target of its logical pixels.
+QImage shown(const std::function<void(QPainter&)>& draw) {
     QImage window(240, 40, QImage::Format_RGB32);
     window.setDevicePixelRatio(kRatio);
     window.fill(QColor(90, 140, 60));
     QPainter painter(&window);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    pixels.draw(painter, target);
-    return window;
-}
-
-QImage shown(const QImage& drawn, const QRectF& target) {
-    QImage window(240, 40, QImage::Format_RGB32);
-    window.setDevicePixelRatio(kRatio);
-    window.fill(QColor(90, 140, 60));
-    QPainter painter(&window);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, drawn, QRectF(QPointF(0, 0), drawn.size()));
+    draw(painter);
     return window;
 }
 
@@ -110,7 +101,9 @@ TEST(KeptPixels, ShowsAsTheDrawnPictureWouldOneToOneAndStretched) {
     for (const QRectF& target :
          {QRectF(QPointF(2, 4), drawn.deviceIndependentSize()), QRectF(1.3, 2.7, 150.4, 9.1)}) {
         SCOPED_TRACE(target.width());
-        EXPECT_EQ(shown(kept, target), shown(drawn, target));
+        EXPECT_EQ(shown([&](QPainter& p) { kept.draw(p, target); }), shown([&](QPainter& p) {
+                      p.drawImage(target, drawn, QRectF(QPointF(0, 0), drawn.size()));
+                  }));
     }
 }
 
