@@ -76,8 +76,10 @@ QString RaceCommentary::lineFor(const std::vector<int>& order, const Places& pla
     const int gap = places[leader - 1] - places[second - 1];
     QString line;
     bool nearlyHome = false;
+    // Short, as every line must be: a race lasts about five seconds, and a
+    // long line leaves no time for the next.
     if (gap == 0)
-        line = Lane(leader) + QStringLiteral(" and ") + lane(second) + QStringLiteral(" are level in front");
+        line = QStringLiteral("Lanes %1 and %2 level").arg(leader).arg(second);
     else if (leader != m_lastLeader)
         line = Lane(leader) + (m_lastLeader ? QStringLiteral(" takes the lead") : QStringLiteral(" leads"));
     else if (!m_saidNearlyHome && distance <= kNearlyHome) {

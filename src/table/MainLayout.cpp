@@ -147,12 +147,13 @@ constexpr std::array<ControlSpec, 99> kMainLayout{{
 // player 2's panel and the foot, where EXIT sits between the side windows'
 // captions, so that no key moves the focus from a button of play to it. Each
 // player's chips and pick buttons are a group of choices. Every word on the
-// table reads where it is drawn: the pictures that show words read as them,
-// and the lane numbers, the "$" and the "to 1" beside a figure as themselves.
+// table reads where it is drawn, and once: the pictures that show words read
+// as them, the lane numbers as themselves, and the "$" and the "to 1" beside a
+// figure as part of that figure's text.
 // The winner's marker is left out: it blinks, and a row that came or went
 // five times a second would churn the tree while the winner's text and its
 // news say what it shows.
-constexpr std::array<AccessSpec, 77> kMainReading{{
+constexpr std::array<AccessSpec, 69> kMainReading{{
     // The top band.
     {.control = "command1", .role = Role::Button, .name = "1. Place Bets", .key = Qt::Key_1, .confirm = "Race {racenum} line-up: lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}", .readyWhenLit = true},
     {.control = "command2", .role = Role::Button, .name = "2. Begin Race", .key = Qt::Key_2, .confirm = "Race {racenum} is off"},
@@ -176,8 +177,7 @@ constexpr std::array<AccessSpec, 77> kMainReading{{
 
     // Player 1's panel.
     {.control = "Image1",   .role = Role::Graphic, .name = "Player I"},
-    {.control = "Label20",  .role = Role::Text,   .name = ""},
-    {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1", .readKey = Qt::Key_P, .readout = "Player 1 purse {cash1}, stake {bet1}, pick {pick1}; Player 2 purse {cash2}, stake {bet2}, pick {pick2}"},
+    {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1", .valueWordsIn = "Label20", .readKey = Qt::Key_P, .readout = "Player 1 purse {cash1}, stake {bet1}, pick {pick1}; Player 2 purse {cash2}, stake {bet2}, pick {pick2}"},
     {.control = "p1b1",     .role = Role::Button, .name = "Player 1: $1 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "1", .refusal = "Player 1 has {cash1}", .group = 1},
     {.control = "p1b5",     .role = Role::Button, .name = "Player 1: $5 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "5", .refusal = "Player 1 has {cash1}", .group = 1},
     {.control = "p1b10",    .role = Role::Button, .name = "Player 1: $10 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "10", .refusal = "Player 1 has {cash1}", .group = 1},
@@ -190,35 +190,29 @@ constexpr std::array<AccessSpec, 77> kMainReading{{
     {.control = "Image3",   .role = Role::Graphic, .name = "YOUR RAT"},
     {.control = "pick1",    .role = Role::Text,   .name = "Player 1 pick"},
     {.control = "Image4",   .role = Role::Graphic, .name = "YOUR BET"},
-    {.control = "Label14",  .role = Role::Text,   .name = ""},
-    {.control = "bet1",     .role = Role::Text,   .name = "Player 1 stake", .value = "$%1"},
+    {.control = "bet1",     .role = Role::Text,   .name = "Player 1 stake", .value = "$%1", .valueWordsIn = "Label14"},
 
     // The line-up panel, lane by lane.
     {.control = "Label9",   .role = Role::Text,   .name = ""},
     {.control = "r1",       .role = Role::Graphic, .name = "Lane 1 portrait", .about = "name1"},
     {.control = "name1",    .role = Role::Text,   .name = "Lane 1 rat"},
-    {.control = "odds1",    .role = Role::Text,   .name = "Lane 1 odds", .value = "%1 to 1"},
-    {.control = "Label1",   .role = Role::Text,   .name = ""},
+    {.control = "odds1",    .role = Role::Text,   .name = "Lane 1 odds", .value = "%1 to 1", .valueWordsIn = "Label1"},
     {.control = "Label10",  .role = Role::Text,   .name = ""},
     {.control = "r2",       .role = Role::Graphic, .name = "Lane 2 portrait", .about = "name2"},
     {.control = "name2",    .role = Role::Text,   .name = "Lane 2 rat"},
-    {.control = "odds2",    .role = Role::Text,   .name = "Lane 2 odds", .value = "%1 to 1"},
-    {.control = "Label6",   .role = Role::Text,   .name = ""},
+    {.control = "odds2",    .role = Role::Text,   .name = "Lane 2 odds", .value = "%1 to 1", .valueWordsIn = "Label6"},
     {.control = "Label11",  .role = Role::Text,   .name = ""},
     {.control = "r3",       .role = Role::Graphic, .name = "Lane 3 portrait", .about = "name3"},
     {.control = "name3",    .role = Role::Text,   .name = "Lane 3 rat"},
-    {.control = "odds3",    .role = Role::Text,   .name = "Lane 3 odds", .value = "%1 to 1"},
-    {.control = "Label7",   .role = Role::Text,   .name = ""},
+    {.control = "odds3",    .role = Role::Text,   .name = "Lane 3 odds", .value = "%1 to 1", .valueWordsIn = "Label7"},
     {.control = "Label12",  .role = Role::Text,   .name = ""},
     {.control = "r4",       .role = Role::Graphic, .name = "Lane 4 portrait", .about = "name4"},
     {.control = "name4",    .role = Role::Text,   .name = "Lane 4 rat"},
-    {.control = "odds4",    .role = Role::Text,   .name = "Lane 4 odds", .value = "%1 to 1"},
-    {.control = "Label8",   .role = Role::Text,   .name = ""},
+    {.control = "odds4",    .role = Role::Text,   .name = "Lane 4 odds", .value = "%1 to 1", .valueWordsIn = "Label8"},
 
     // Player 2's panel.
     {.control = "Image2",   .role = Role::Graphic, .name = "Player II"},
-    {.control = "Label22",  .role = Role::Text,   .name = ""},
-    {.control = "cash2",    .role = Role::Text,   .name = "Player 2 purse", .value = "$%1"},
+    {.control = "cash2",    .role = Role::Text,   .name = "Player 2 purse", .value = "$%1", .valueWordsIn = "Label22"},
     {.control = "p2b1",     .role = Role::Button, .name = "Player 2: $1 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "1", .refusal = "Player 2 has {cash2}", .group = 3},
     {.control = "p2b5",     .role = Role::Button, .name = "Player 2: $5 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "5", .refusal = "Player 2 has {cash2}", .group = 3},
     {.control = "p2b10",    .role = Role::Button, .name = "Player 2: $10 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "10", .refusal = "Player 2 has {cash2}", .group = 3},
@@ -231,8 +225,7 @@ constexpr std::array<AccessSpec, 77> kMainReading{{
     {.control = "Image5",   .role = Role::Graphic, .name = "YOUR RAT"},
     {.control = "pick2",    .role = Role::Text,   .name = "Player 2 pick"},
     {.control = "Image7",   .role = Role::Graphic, .name = "YOUR BET"},
-    {.control = "Label18",  .role = Role::Text,   .name = ""},
-    {.control = "bet2",     .role = Role::Text,   .name = "Player 2 stake", .value = "$%1"},
+    {.control = "bet2",     .role = Role::Text,   .name = "Player 2 stake", .value = "$%1", .valueWordsIn = "Label18"},
 
     // The foot.
     {.control = "Image11",  .role = Role::Graphic, .name = "RACE #"},

@@ -61,7 +61,7 @@ constexpr std::array<ControlSpec, 25> kHelpLayout{{
 // captions read as their own words, and the examples as the chip and the pick
 // button they show. The last step, which tells of the keys that press, goes
 // on to the keys that read the table again.
-constexpr std::array<AccessSpec, 21> kHelpReading{{
+constexpr std::array<AccessSpec, 20> kHelpReading{{
     {.control = "button1", .role = Role::Graphic, .name = "1. Place Bets"},
     {.control = "Label1",  .role = Role::Text,    .name = ""},
     {.control = "Label2",  .role = Role::Text,    .name = ""},
@@ -75,8 +75,7 @@ constexpr std::array<AccessSpec, 21> kHelpReading{{
     {.control = "button3", .role = Role::Graphic, .name = "3. Next Race"},
     {.control = "Label6",  .role = Role::Text,    .name = "", .value = "%1 L, P and R read the line-up, the purses and the race again, and press nothing."},
     {.control = "Image2",  .role = Role::Graphic, .name = "Player 2"},
-    {.control = "Label22", .role = Role::Text,    .name = ""},
-    {.control = "cash2",   .role = Role::Text,    .name = "Example purse", .value = "$%1"},
+    {.control = "cash2",   .role = Role::Text,    .name = "Example purse", .value = "$%1", .valueWordsIn = "Label22"},
     {.control = "Label7",  .role = Role::Text,    .name = ""},
     {.control = "Label8",  .role = Role::Text,    .name = ""},
     {.control = "Label9",  .role = Role::Text,    .name = ""},

@@ -6,7 +6,8 @@ debug log: the window and its focus for a game started before Orca and the
 desktop's accessibility bus, the line-up, a pick button with its
 rat and odds, a stake and a pick confirmed, a dim button's key refused, the
 race off, the winner, the focus on "3. Next Race" as it lights, where am I
-on "3. Next Race" lit and dim, the table's texts with their values, each
+on "3. Next Race" lit and dim, the focus coming back to it dim said to be
+unavailable once, the table's texts with their values, each
 player's result and purse, a chip too large for a purse refused with the
 purse, each side window read as a dialog as it opens (the help's rules with
 the keys that read the table again), its focus and texts, the focus spoken
@@ -118,7 +119,7 @@ class Player:
 EXTRA_RACES = 8
 
 # A line of the race that names the lane in front.
-LEADS = re.compile(r"notification Lane \d (leads|takes the lead|is nearly home|and lane \d are level)")
+LEADS = re.compile(r"notification (Lane \d (leads|takes the lead|is nearly home|closes in on lane \d)|Lanes \d and \d level)")
 
 # What Orca says last of a button that takes the focus.
 # A push button ends with its key, if it has one.
@@ -253,6 +254,22 @@ def next_race_asked(player, lit):
                f"Orca said {said!r} with it {'lit' if lit else 'dim'}")
 
 
+def dim_focus_arrives(player):
+    """The window comes back to the front with its focus on the dim "3. Next
+    Race", after the help window: Orca says once that it is unavailable, by
+    its state, and where am I still says so."""
+    main = player.window
+    mark = player.key("F1", review=True)
+    player.hears("close. push button", "the focus on close. in the help window", mark)
+    player.window = player.session.find_window(L.HELP_TITLE)
+    mark = player.key("Escape", review=True)
+    player.window = main
+    said = player.hears("3. Next Race push button", "the focus back on the dim 3. Next Race", mark)
+    expect("grayed" in said and "not available" not in said,
+           f"the focus coming to the dim 3. Next Race should say once that it is unavailable, Orca said {said!r}")
+    next_race_asked(player, lit=False)
+
+
 def review_after_race(player, lanes, winner, purses):
     review = " | ".join(player.flat_review_says_all("flat review of the table"))
     rat, odds = lanes[1]
@@ -260,6 +277,10 @@ def review_after_race(player, lanes, winner, purses):
                  "Player 1 pick: 1", f"Lane 1 rat: {rat}", f"Lane 1 odds: {odds} to 1", f"Winner: lane {winner}",
                  "Race number: 2", "3. Next Race"):
         expect(text in review, f"flat review of the table should read {text!r}, read {review!r}")
+    # Each word beside a figure reads once, in the figure's text, and the news,
+    # which the table does not draw, is not read as a line of it.
+    for text in ("to 1 to 1", "$ Player", "At the line", "is ready"):
+        expect(text not in review, f"flat review of the table should not read {text!r}, read {review!r}")
 
 
 def result(player_number, lanes, pick, stake, purse, winner):
@@ -394,6 +415,7 @@ def main():
                         purses = settle(player, lanes, winner, [(1, 1), (1, 1)], [200, 200])
                         # The focus stays on the button its own press dimmed.
                         next_race_asked(player, lit=False)
+                        dim_focus_arrives(player)
                         print(f"e2e: the first race took {player.keys} keys", flush=True)
                         expect(player.keys <= 12, f"a race with both players betting should take at most 12 keys, "
                                f"took {player.keys}")

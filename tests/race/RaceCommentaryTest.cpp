@@ -37,7 +37,7 @@ TEST(RaceCommentary, EachLineTellsThePlacesOfItsMoment) {
         {1200, {1400, 1500, 900, 800}, true, "Lane 2 takes the lead"},
         {1400, {1700, 1800, 1000, 900}, false, ""},
         {1600, {2050, 2100, 1100, 1000}, true, "Lane 1 closes in on lane 2"},
-        {1800, {2500, 2500, 1200, 1100}, true, "Lane 1 and lane 2 are level in front"},
+        {1800, {2500, 2500, 1200, 1100}, true, "Lanes 1 and 2 level"},
         {3200, {4800, 3000, 1300, 1200}, true, "Lane 1 is nearly home"},
         {3400, {7600, 3200, 1400, 1300}, false, ""},
         {3600, {8200, 3400, 1500, 1400}, true, "Lane 1 leads"},
@@ -45,7 +45,7 @@ TEST(RaceCommentary, EachLineTellsThePlacesOfItsMoment) {
         {4400, {9000, 8500, 8400, 8290}, false, "At the line: lane 1, lane 4, lane 3, lane 2"},
         {4600, {9600, 9000, 8900, 8800}, true, ""},
         {6000, {210, 210, 210, 210}, true, ""},
-        {7000, {600, 900, 900, 500}, true, "Lane 2 and lane 3 are level in front"},
+        {7000, {600, 900, 900, 500}, true, "Lanes 2 and 3 level"},
     };
     RaceCommentary commentary;
     for (const Moment& moment : race)

@@ -159,6 +159,45 @@ TEST_F(HeardState, ADimButtonReadsAsNotAvailableInItsStateAndDescription) {
         EXPECT_TRUE(timesDim[i] > 0 && timesDim[i] < static_cast<int>(phases.size())) << buttons[i]->name();
 }
 
+// The focus that comes to a dim button, as when the window comes back to the
+// front, says once that it is unavailable: a screen reader speaks its state
+// as it comes, and the description that says so for "where am I" is held
+// back from the reads of the arrival. A button that dims under the focus
+// keeps its description.
+TEST_F(HeardState, TheFocusComingToADimButtonSaysItIsUnavailableOnce) {
+    pressKey(form(), Qt::Key_1);
+    QAccessibleInterface& placeBets = accessible(main().command1);
+    ASSERT_TRUE(placeBets.state().disabled);
+    EXPECT_EQ(placeBets.text(QAccessible::Description), QStringLiteral("not available yet"));
+    struct Read {
+        const char* what;
+        int afterMs;
+        QString description;
+    };
+    const std::vector<Read> arrivals[]{
+        {{"as the arrival is spoken", 20, {}},
+         {"again as it is spoken", 50, {}},
+         {"where am I after it", 200, QStringLiteral("not available yet")}},
+        {{"where am I from a reader that never spoke the arrival", 1000,
+          QStringLiteral("not available yet")}},
+    };
+    for (const std::vector<Read>& reads : arrivals) {
+        form().access()->windowActivated();
+        EXPECT_TRUE(placeBets.state().focused);
+        for (const Read& read : reads) {
+            advance(read.afterMs);
+            EXPECT_EQ(placeBets.text(QAccessible::Description), read.description) << read.what;
+        }
+    }
+
+    pressKey(form(), Qt::Key_2);
+    runRace();
+    form().access()->windowActivated();
+    pressKey(form(), Qt::Key_3);
+    EXPECT_EQ(accessible(main().command3).text(QAccessible::Description),
+              QStringLiteral("not available yet"));
+}
+
 // A big button that lights is said to be ready wherever the focus is: at once
 // when the race lights it, after the press's own news when a press does.
 TEST_F(HeardState, ABigButtonThatLightsIsSaidToBeReady) {

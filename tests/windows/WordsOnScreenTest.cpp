@@ -35,9 +35,9 @@ struct Words {
 };
 
 // Words a seeing player reads on the three windows that no other row reads:
-// the pictures that show words, the web addresses, and a lane number, a
-// line-up number, a "to 1" and a "$" of those beside the figures.
-constexpr std::array<Words, 22> kWords{{
+// the pictures that show words, the web addresses, and a lane number and a
+// line-up number.
+constexpr std::array<Words, 19> kWords{{
     {"main", "Image6", "WINNER:", QAccessible::Graphic},
     {"main", "Image12", "WDX", QAccessible::Graphic},
     {"main", "Label13", "Web address: quillfen.example", QAccessible::StaticText},
@@ -52,12 +52,9 @@ constexpr std::array<Words, 22> kWords{{
     {"main", "Image9", "WHISKERDASH, THE RAT RACING GAME", QAccessible::Graphic},
     {"main", "Label2", "1", QAccessible::StaticText},
     {"main", "Label9", "#1", QAccessible::StaticText},
-    {"main", "Label1", "to 1", QAccessible::StaticText},
-    {"main", "Label20", "$", QAccessible::StaticText},
     {"info", "Image1", "WHISKERDASH, THE RAT RACING GAME", QAccessible::Graphic},
     {"info", "Label1", "Web address: quillfen.example", QAccessible::StaticText},
     {"help", "Image3", "WHISKERDASH, THE RAT RACING GAME", QAccessible::Graphic},
-    {"help", "Label22", "$", QAccessible::StaticText},
     {"help", "buck", "$1 chip", QAccessible::Graphic},
     {"help", "rat", "Rat 1", QAccessible::Graphic},
 }};
@@ -71,13 +68,21 @@ protected:
             return openHelp().window();
         return main().window();
     }
+    // Where the control is drawn on the screen at the window's zoom. The
+    // sizes at 100 % are the layouts' own: 774, 318 and 523 pixels wide.
+    static QRect drawnOnScreen(Form& form, const std::string& window, std::string_view control) {
+        const std::map<std::string, int> layoutWidth{{"main", 774}, {"info", 318}, {"help", 523}};
+        const qreal scale = form.width() / static_cast<qreal>(layoutWidth.at(window));
+        const QRectF box = form.get<Control>(control).box();
+        return QRectF(box.topLeft() * scale, box.size() * scale)
+            .toAlignedRect()
+            .translated(form.mapToGlobal(QPoint(0, 0)));
+    }
 };
 
 // Each reads as its words, and mouse review finds it on the picture's or the
-// label's box on the screen, wherever the zoom puts it. The sizes at 100 % are
-// the layouts' own: 774, 318 and 523 pixels wide.
+// label's box on the screen, wherever the zoom puts it.
 TEST_F(WordsOnScreen, EveryWordReadsWhereItIsDrawnAtEveryZoom) {
-    const std::map<std::string, int> layoutWidth{{"main", 774}, {"info", 318}, {"help", 523}};
     for (int step : {0, 1, 4}) {
         for (const Words& words : kWords) {
             Form& form = windowNamed(words.window);
@@ -88,11 +93,7 @@ TEST_F(WordsOnScreen, EveryWordReadsWhereItIsDrawnAtEveryZoom) {
             ASSERT_NE(row, nullptr) << what;
             EXPECT_EQ(row->text(QAccessible::Name), QString::fromUtf8(words.name)) << what;
             EXPECT_EQ(row->role(), words.role) << what;
-            const qreal scale = form.width() / static_cast<qreal>(layoutWidth.at(words.window));
-            const QRectF box = form.get<Control>(words.control).box();
-            const QRect drawn = QRectF(box.topLeft() * scale, box.size() * scale)
-                                    .toAlignedRect()
-                                    .translated(form.mapToGlobal(QPoint(0, 0)));
+            const QRect drawn = drawnOnScreen(form, words.window, words.control);
             // Within the pixel that rounding the window's size to whole pixels moves it.
             const QRect told = row->rect();
             for (const auto& [at, want] : {std::pair{told.topLeft(), drawn.topLeft()},
@@ -102,6 +103,57 @@ TEST_F(WordsOnScreen, EveryWordReadsWhereItIsDrawnAtEveryZoom) {
             }
             QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
             EXPECT_EQ(window->childAt(drawn.center().x(), drawn.center().y()), row) << what;
+        }
+    }
+}
+
+struct ValueWords {
+    const char* window;
+    const char* text;
+    const char* words;
+};
+
+// The "$" before a purse or a stake and the "to 1" after the odds, drawn by
+// a label of their own beside the figure.
+constexpr std::array<ValueWords, 4> kValueWords{{
+    {"main", "cash1", "Label20"},
+    {"main", "bet2", "Label18"},
+    {"main", "odds1", "Label1"},
+    {"help", "cash2", "Label22"},
+}};
+
+// The words beside a figure read once, in the figure's text, where their own
+// label draws them: a review of the screen reads the line "$200", not "$" and
+// "$200", and mouse review over them still finds them.
+TEST_F(WordsOnScreen, TheWordsBesideAFigureReadOnceInItsTextWhereTheyAreDrawn) {
+    click(main().command1);
+    click(main().chip(2, 5));
+    for (int step : {0, 4}) {
+        for (const ValueWords& words : kValueWords) {
+            Form& form = windowNamed(words.window);
+            form.setZoomStep(step);
+            const std::string what =
+                std::string(words.window) + " " + words.text + " at step " + std::to_string(step);
+            EXPECT_EQ(accessibleOf(form, words.words), nullptr) << what;
+            QAccessibleInterface* row = accessibleOf(form, words.text);
+            ASSERT_NE(row, nullptr) << what;
+            const QString drawn = form.get<Label>(words.words).text();
+            const QString name = row->text(QAccessible::Name);
+            EXPECT_EQ(name.count(drawn), 1) << what << ": " << name.toStdString();
+            const QRect box = drawnOnScreen(form, words.window, words.words);
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+            EXPECT_EQ(window->childAt(box.center().x(), box.center().y()), row) << what;
+            QAccessibleTextInterface* text = row->textInterface();
+            ASSERT_NE(text, nullptr) << what;
+            const int start = static_cast<int>(name.indexOf(drawn));
+            for (int at = start; at < start + drawn.size(); ++at) {
+                if (drawn[at - start] == u' ')
+                    continue;
+                const QRect character = text->characterRect(at);
+                EXPECT_FALSE(character.isEmpty()) << what << " at " << at;
+                EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(character)) << what << " at " << at;
+                EXPECT_EQ(text->offsetAtPoint(character.center()), at) << what << " at " << at;
+            }
         }
     }
 }

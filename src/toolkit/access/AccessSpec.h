@@ -24,6 +24,11 @@ struct AccessSpec {
     std::string_view name;
     // A text's value as read out; an empty text reads as empty.
     std::string_view value = "%1";
+    // The label that draws words the value adds to the text, as the "$"
+    // before a purse and the "to 1" after odds: they read once, as part of
+    // this text and where that label draws them, and the label has no row of
+    // its own.
+    std::string_view valueWordsIn = {};
     // The controls, separated by spaces, whose values end this one's name, as
     // a rat's name ends its portrait's and a pick button's.
     std::string_view about = {};

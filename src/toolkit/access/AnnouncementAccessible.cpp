@@ -11,7 +11,9 @@ QString AnnouncementAccessible::text(QAccessible::Text t) const {
 QAccessible::State AnnouncementAccessible::state() const {
     QAccessible::State state;
     state.readOnly = true;
-    state.invisible = m_view.order.announcement(m_item).isEmpty();
+    // Said as it appears, and never shown, as the news is: the announcing
+    // control shows what it tells.
+    state.invisible = true;
     return state;
 }
 

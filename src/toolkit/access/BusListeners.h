@@ -8,7 +8,8 @@ namespace wdx {
 // bridge says accessibility is active as soon as it has joined the bus, so
 // the game's own news asks here too before it does any work. Until the
 // registry has answered, and whenever it cannot, someone is taken to listen,
-// so that a screen reader is never left in silence.
+// so that a screen reader is never left in silence; once the bus has ended,
+// no one is.
 namespace busListeners {
 
 bool anyone();

@@ -14,6 +14,25 @@
 #include <initializer_list>
 
 namespace wdx {
+namespace {
+
+// A screen reader reads the description of a focus that comes within a few
+// milliseconds of its other questions, and where the focus is at a player's
+// key: the reads of the arrival end this long after the first, and a reader
+// that has not read it this long after the focus came has not spoken it.
+constexpr std::int64_t kArrivalReadsMs = 100;
+constexpr std::int64_t kArrivalMs = 1000;
+
+} // namespace
+
+bool ControlAccessible::arrivalSpeaksState() const {
+    if (m_item.control->enabled() || !dimFocusToldMs)
+        return false;
+    const std::int64_t now = m_view.host.nowMs();
+    if (!arrivalReadMs)
+        arrivalReadMs = now;
+    return now - *dimFocusToldMs < kArrivalMs && now - *arrivalReadMs < kArrivalReadsMs;
+}
 
 QString ControlAccessible::text(QAccessible::Text t) const {
     switch (t) {
@@ -24,7 +43,7 @@ QString ControlAccessible::text(QAccessible::Text t) const {
     case QAccessible::Value:
         return m_item.spec->role == Role::Text ? m_view.order.value(m_item) : QString();
     case QAccessible::Description:
-        return m_view.order.description(m_item);
+        return arrivalSpeaksState() ? QString() : m_view.order.description(m_item);
     default:
         return {};
     }

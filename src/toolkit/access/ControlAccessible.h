@@ -3,6 +3,9 @@
 #include "toolkit/access/LeafAccessible.h"
 #include "toolkit/access/TextPieces.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace wdx {
 
 // What a screen reader sees of one control of the reading table: a push button
@@ -63,8 +66,17 @@ public:
     mutable bool nameRead = false;
     mutable bool statesRead = false;
     mutable bool textRead = false;
+    // When a screen reader was last told that the focus came to this button
+    // while it was dim, if it was.
+    std::optional<std::int64_t> dimFocusToldMs;
+    // When the description was first read after that.
+    mutable std::optional<std::int64_t> arrivalReadMs;
 
 private:
+    // A screen reader that speaks the focus coming to a dim button says it is
+    // unavailable by its state; the description that says so for "where am
+    // I" is held back from the reads of that moment, so that it is said once.
+    bool arrivalSpeaksState() const;
     // What the text interface reads: the text's whole line, as its name reads,
     // so that a review of the window says what Tab says.
     QString wholeText() const;

@@ -61,9 +61,10 @@ QString ControlAccessible::textAfterOffset(int offset, QAccessible::TextBoundary
                        endOffset);
 }
 
-// The name and the words the value adds to the label's text are not drawn:
-// each stands as an empty box at the edge of the drawn text it comes before
-// or after, where a caret would stand.
+// The name and the words the value adds to the label's text are not drawn,
+// but for those the label beside it draws, which stand where it draws them:
+// each other stands as an empty box at the edge of the drawn text it comes
+// before or after, where a caret would stand.
 QRect ControlAccessible::characterRect(int offset) const {
     const Label* label = labelOf(m_item);
     const int start = m_view.order.drawnStart(m_item);
@@ -77,6 +78,11 @@ QRect ControlAccessible::characterRect(int offset) const {
         const QRectF box = boxes.box(offset - start);
         return box.isEmpty() ? QRect() : m_view.host.screenRect(box);
     }
+    const int wordsStart = m_view.order.valueWordsStart(m_item);
+    if (wordsStart >= 0 && offset >= wordsStart && offset < wordsStart + m_item.valueWords->text().size()) {
+        const QRectF box = LabelTextBoxes(*m_item.valueWords).box(offset - wordsStart);
+        return box.isEmpty() ? QRect() : m_view.host.screenRect(box);
+    }
     const bool before = offset < start;
     const QRectF edge = boxes.box(before ? 0 : drawn - 1);
     if (edge.isEmpty())
@@ -86,28 +92,34 @@ QRect ControlAccessible::characterRect(int offset) const {
 }
 
 // Of the boxes that hold the point, which at a zoom may overlap by a pixel,
-// the one whose centre lies nearest.
+// the one whose centre lies nearest: of the label's own text, or of the words
+// the label beside it draws.
 int ControlAccessible::offsetAtPoint(const QPoint& point) const {
     const Label* label = labelOf(m_item);
     const int start = m_view.order.drawnStart(m_item);
     if (!label || start < 0)
         return -1;
-    const LabelTextBoxes boxes(*label);
     int found = -1;
     int nearest = 0;
-    for (int at = 0; at < static_cast<int>(label->text().size()); ++at) {
-        const QRectF box = boxes.box(at);
-        if (box.isEmpty())
-            continue;
-        const QRect onScreen = m_view.host.screenRect(box);
-        if (!onScreen.contains(point))
-            continue;
-        const int distance = (onScreen.center() - point).manhattanLength();
-        if (found < 0 || distance < nearest) {
-            found = start + at;
-            nearest = distance;
+    const auto look = [&](const Label& drawing, int from) {
+        const LabelTextBoxes boxes(drawing);
+        for (int at = 0; at < static_cast<int>(drawing.text().size()); ++at) {
+            const QRectF box = boxes.box(at);
+            if (box.isEmpty())
+                continue;
+            const QRect onScreen = m_view.host.screenRect(box);
+            if (!onScreen.contains(point))
+                continue;
+            const int distance = (onScreen.center() - point).manhattanLength();
+            if (found < 0 || distance < nearest) {
+                found = from + at;
+                nearest = distance;
+            }
         }
-    }
+    };
+    look(*label, start);
+    if (const int wordsStart = m_view.order.valueWordsStart(m_item); wordsStart >= 0)
+        look(*m_item.valueWords, wordsStart);
     return found;
 }
 

@@ -14,6 +14,6 @@ QAccessibleInterface* LeafAccessible::parent() const {
     return QAccessible::queryAccessibleInterface(&m_view.host.widget());
 }
 
-QRect LeafAccessible::rect() const { return m_view.host.screenRect(m_item.control->box()); }
+QRect LeafAccessible::rect() const { return m_view.host.screenRect(ReadingOrder::box(m_item)); }
 
 } // namespace wdx

@@ -27,7 +27,8 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     void setText(QAccessible::Text, const QString&) override {}
-    // The box of the row's control on the screen.
+    // The row's box on the screen: its control's, and that of the label
+    // that draws its value's words.
     QRect rect() const override;
 
 protected:

@@ -220,7 +220,10 @@ void ReaderNews::tellFocus(Control* to) {
     if (!listening() || !to)
         return;
     if (const Readable* item = m_view.order.find(*to)) {
-        QAccessibleEvent event(&m_accessibles.accessibleFor(*item), QAccessible::Focus);
+        ControlAccessible& accessible = m_accessibles.accessibleFor(*item);
+        accessible.dimFocusToldMs = to->enabled() ? std::nullopt : std::optional(m_view.host.nowMs());
+        accessible.arrivalReadMs.reset();
+        QAccessibleEvent event(&accessible, QAccessible::Focus);
         tell(event);
     }
 }

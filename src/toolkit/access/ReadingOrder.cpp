@@ -48,7 +48,14 @@ ReadingOrder::ReadingOrder(const AccessHost& host, std::span<const AccessSpec> t
         if (spec.role == Role::Button && !control->takesClicks())
             throw std::invalid_argument("a button in the reading table cannot take clicks: " +
                                         std::string(spec.control));
-        m_items.push_back({control, &spec});
+        const Label* valueWords = nullptr;
+        if (!spec.valueWordsIn.empty()) {
+            valueWords = dynamic_cast<const Label*>(host.find(spec.valueWordsIn));
+            if (!valueWords || spec.role != Role::Text)
+                throw std::invalid_argument("a text's value words are drawn by no label of the window: " +
+                                            std::string(spec.control));
+        }
+        m_items.push_back({control, &spec, valueWords});
     }
     // Asked at every change of every text, a race's runners' and the running
     // animation's included, so each is found once, here.
@@ -77,6 +84,11 @@ const Readable* ReadingOrder::find(const Control& control) const {
 bool ReadingOrder::showing(const Control& control) {
     const auto* picture = dynamic_cast<const Picture*>(&control);
     return control.visible() && (!picture || picture->picture());
+}
+
+QRectF ReadingOrder::box(const Readable& item) {
+    const QRectF own = item.control->box();
+    return item.valueWords ? own.united(item.valueWords->box()) : own;
 }
 
 std::vector<const Readable*> ReadingOrder::shown() const {
@@ -131,6 +143,24 @@ int ReadingOrder::drawnStart(const Readable& item) const {
     if (inValue < 0 || name.isEmpty() || value(item).isEmpty())
         return inValue;
     return static_cast<int>(name.size() + kNameAndValue.size()) + inValue;
+}
+
+// The words stand in the value before or after the control's own text, as
+// the label beside it draws them.
+int ReadingOrder::valueWordsStart(const Readable& item) const {
+    const int drawn = drawnStart(item);
+    if (!item.valueWords || drawn < 0 || textOf(*item.control).isEmpty())
+        return -1;
+    const QString pattern = fromView(item.spec->value);
+    const QString words = item.valueWords->text();
+    const qsizetype inValue = pattern.indexOf(QLatin1String("%1"));
+    const qsizetype before = pattern.left(inValue).indexOf(words);
+    if (before >= 0)
+        return drawn - static_cast<int>(inValue - before);
+    const qsizetype after = pattern.indexOf(words, inValue + 2);
+    if (after < 0)
+        return -1;
+    return drawn + static_cast<int>(textOf(*item.control).size() + after - inValue - 2);
 }
 
 QString ReadingOrder::value(const Readable& item) const {

@@ -2,6 +2,7 @@
 
 #include "toolkit/access/AccessSpec.h"
 
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -12,13 +13,16 @@
 
 namespace wdx {
 
-class Control;
 class AccessHost;
+class Control;
+class Label;
 
 // A row of the reading table joined to its control.
 struct Readable {
     Control* control;
     const AccessSpec* spec;
+    // The label of the row's `valueWordsIn`, or none.
+    const Label* valueWords = nullptr;
 };
 
 // A window's reading table resolved against its controls, and the texts a
@@ -40,6 +44,9 @@ public:
     // The rows whose controls are shown, in reading order.
     std::vector<const Readable*> shown() const;
     static bool showing(const Control& control);
+    // Where the row stands in its window: its control's box, and the box of
+    // the label that draws its value's words.
+    static QRectF box(const Readable& item);
 
     // A button's or a picture's name ends with the values of its `about`
     // controls, and a %1 in it stands for the words its picture shows; a
@@ -50,6 +57,9 @@ public:
     // Where the control's own text starts in a text's name, which its text
     // interface reads too; -1 where the name does not show it.
     int drawnStart(const Readable& item) const;
+    // Where the words drawn by the row's `valueWordsIn` label start in its
+    // name; -1 where the name does not hold them.
+    int valueWordsStart(const Readable& item) const;
     // Empty while the control's text is; the text of an `about` control that
     // does not exist reads as empty.
     QString announcement(const Readable& item) const;

@@ -69,8 +69,14 @@ RegistryWatch::RegistryWatch(const QString& address, QObject* parent)
     for (const char* signal : {"EventListenerRegistered", "EventListenerDeregistered"})
         m_bus.connect(QString::fromLatin1(kRegistry), QString::fromLatin1(kRegistryPath),
                       QString::fromLatin1(kRegistry), QString::fromLatin1(signal), this, SLOT(ask()));
+    // The link's own end, which the bus's end brings.
+    m_bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                  QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), this,
+                  SLOT(lost()));
     ask();
 }
+
+void RegistryWatch::lost() { busListeners::heard(false); }
 
 // A client that goes is told as one that leaves with every event it had,
 // whose names need not match those it came with: the registry's own list is
@@ -80,7 +86,11 @@ void RegistryWatch::ask() {
         m_bus,
         QDBusMessage::createMethodCall(QString::fromLatin1(kRegistry), QString::fromLatin1(kRegistryPath),
                                        QString::fromLatin1(kRegistry), QStringLiteral("GetRegisteredEvents")),
-        this, [](const QDBusMessage& reply) { busListeners::heard(listenersIn(reply)); });
+        this, [this](const QDBusMessage& reply) {
+            // A call that fails with the bus's end tells nothing of listeners.
+            if (m_bus.isConnected())
+                busListeners::heard(listenersIn(reply));
+        });
 }
 
 } // namespace wdx

@@ -3,6 +3,7 @@
 #include "toolkit/access/AccessHost.h"
 #include "toolkit/access/ControlAccessible.h"
 #include "toolkit/access/KeyboardAndReader.h"
+#include "toolkit/access/ReadingOrder.h"
 #include "toolkit/controls/Control.h"
 
 #include <QWidget>
@@ -71,7 +72,7 @@ QAccessibleInterface* WindowAccessible::childAt(int x, int y) const {
         return nullptr;
     const Readable* topmost = nullptr;
     for (const Readable* item : access->order().shown())
-        if (access->host().screenRect(item->control->box()).contains(x, y) &&
+        if (access->host().screenRect(ReadingOrder::box(*item)).contains(x, y) &&
             (!topmost || item->control->depth() < topmost->control->depth()))
             topmost = item;
     return topmost ? &access->accessibleFor(*topmost) : nullptr;
