@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
     wdx::drawPicturesAhead(wdx::PlayPictures::Finish, drawingRatio);
     wdx::drawTextsAhead(session.main(), drawingRatio);
     for (const wdx::StoredName& entry : wdx::kStoredNames)
-        wdx::storedPicture(entry.name).pixmap(drawingRatio);
+        wdx::storedPicture(entry.name).pixels(drawingRatio);
     PaintCount count;
     session.main().window().installEventFilter(&count);
     play(session, 500);

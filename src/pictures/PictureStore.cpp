@@ -31,7 +31,8 @@ std::unique_ptr<Artwork> makePicture(const StoredName& entry) {
         break;
     }
     const std::string_view name = entry.name;
-    return std::make_unique<Artwork>(kRunningFrameSize, [name](QPainter& p) { drawRunningFrame(p, name); });
+    return std::make_unique<Artwork>(
+        kRunningFrameSize, [name](QPainter& p) { drawRunningFrame(p, name); }, QString(), Keeping::Quick);
 }
 
 } // namespace

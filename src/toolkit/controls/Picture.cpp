@@ -5,7 +5,6 @@
 #include "toolkit/drawing/Twips.h"
 
 #include <QPainter>
-#include <QPixmap>
 
 namespace wdx {
 
@@ -47,9 +46,9 @@ QSize Picture::drawnSize(const QRectF& inner) const {
 
 Picture::Placed Picture::place(const QPainter& painter, const QRectF& outer) const {
     const QRectF inner = innerBox(painter, outer);
-    const QPixmap& pixmap = m_picture->pixmap(drawingRatio(painter), drawnSize(inner));
-    return {&pixmap,
-            m_fit == Fit::Stretched ? inner : QRectF(inner.topLeft(), pixmap.deviceIndependentSize())};
+    const KeptPixels& pixels = m_picture->pixels(drawingRatio(painter), drawnSize(inner));
+    return {&pixels,
+            m_fit == Fit::Stretched ? inner : QRectF(inner.topLeft(), pixels.deviceIndependentSize())};
 }
 
 void Picture::drawPicturesAhead(const QPainter& painter) const {
@@ -66,7 +65,7 @@ void Picture::paint(QPainter& painter, const QRectF& painted) const {
     QRectF outer = snapToDevicePixels(painter, box());
     if (m_picture) {
         const Placed placed = place(painter, outer);
-        painter.drawPixmap(placed.target, *placed.pixmap, QRectF(QPointF(0, 0), placed.pixmap->size()));
+        placed.pixels->draw(painter, placed.target);
         if (m_fit == Fit::Natural) {
             const qreal frame = frameWidth(painter);
             outer.setSize(outer.size().boundedTo(placed.target.size() + QSizeF(2 * frame, 2 * frame)));
@@ -83,7 +82,7 @@ QRectF Picture::opaqueArea(const QPainter& painter) const {
     if (!m_picture)
         return {};
     const Placed placed = place(painter, snapToDevicePixels(painter, box()));
-    return placed.pixmap->hasAlphaChannel() ? QRectF() : placed.target.adjusted(1, 1, -1, -1);
+    return placed.pixels->hasAlphaChannel() ? QRectF() : placed.target.adjusted(1, 1, -1, -1);
 }
 
 } // namespace wdx

@@ -2,11 +2,10 @@
 
 #include "toolkit/controls/Control.h"
 
-class QPixmap;
-
 namespace wdx {
 
 class Artwork;
+class KeptPixels;
 
 // A picture control. Unless stretched it shows its picture at natural size from
 // the top-left corner and takes the picture's size (plus its border) whenever it
@@ -31,7 +30,7 @@ public:
 private:
     // Where the picture goes for a painter, drawn at its ratio.
     struct Placed {
-        const QPixmap* pixmap;
+        const KeptPixels* pixels;
         QRectF target;
     };
     Placed place(const QPainter& painter, const QRectF& outer) const;

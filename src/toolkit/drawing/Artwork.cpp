@@ -22,7 +22,10 @@ std::set<const Artwork*>& livingArtworks() {
 // At a fractional ratio the picture's logical size rarely comes to whole device
 // pixels. The image is rounded to whole pixels and the drawing stretched to fill
 // it exactly, so no row or column is left half drawn. It reads nothing but what
-// it is given, so a drawing thread can run it.
+// it is given, so a drawing thread can run it. The image keeps the paint engine
+// that drew on it, with its stroke and fill buffers, for as long as its pixels
+// live: some hundred kilobytes for every picture, so only copies of it are
+// handed out or kept.
 QImage drawImage(const Artwork::Drawing& drawing, QSize natural, qreal devicePixelRatio, QSize size) {
     const QSize pixels(std::max(1, static_cast<int>(std::lround(size.width() * devicePixelRatio))),
                        std::max(1, static_cast<int>(std::lround(size.height() * devicePixelRatio))));
@@ -38,16 +41,13 @@ QImage drawImage(const Artwork::Drawing& drawing, QSize natural, qreal devicePix
         drawing(painter);
     }
     image.setDevicePixelRatio(devicePixelRatio);
-    // The image keeps the paint engine that drew on it, with its stroke and fill
-    // buffers, for as long as its pixels live: some hundred kilobytes for every
-    // cached picture. A copy holds the pixels alone.
-    return image.copy();
+    return image;
 }
 
 } // namespace
 
-Artwork::Artwork(QSize size, Drawing drawing, QString words)
-    : m_size(size), m_drawing(std::move(drawing)), m_words(std::move(words)) {
+Artwork::Artwork(QSize size, Drawing drawing, QString words, Keeping keeping)
+    : m_size(size), m_drawing(std::move(drawing)), m_words(std::move(words)), m_keeping(keeping) {
     livingArtworks().insert(this);
 }
 
@@ -73,7 +73,7 @@ std::size_t Artwork::renderedCount() {
 }
 
 QImage Artwork::image(qreal devicePixelRatio, QSize size) const {
-    return drawImage(m_drawing, m_size, devicePixelRatio, size);
+    return drawImage(m_drawing, m_size, devicePixelRatio, size).copy();
 }
 
 // The drawing thread gets its own copy of the drawing, so that it needs nothing
@@ -83,26 +83,29 @@ void Artwork::drawAhead(qreal devicePixelRatio, QSize size) const {
     if (m_rendered.contains(key) || m_drawingAhead.contains(key))
         return;
     if (!DrawingThreads::running()) {
-        pixmap(devicePixelRatio, size);
+        pixels(devicePixelRatio, size);
         return;
     }
-    m_drawingAhead.emplace(
-        key, ImageDrawing::begin([drawing = m_drawing, natural = m_size, devicePixelRatio, size] {
-            return drawImage(drawing, natural, devicePixelRatio, size);
-        }));
+    m_drawingAhead.emplace(key, ImageDrawing::begin([drawing = m_drawing, natural = m_size,
+                                                     keeping = m_keeping, devicePixelRatio, size] {
+                               return KeptPixels(drawImage(drawing, natural, devicePixelRatio, size),
+                                                 keeping);
+                           }));
 }
 
-const QPixmap& Artwork::pixmap(qreal devicePixelRatio, QSize size) const {
+const KeptPixels& Artwork::pixels(qreal devicePixelRatio, QSize size) const {
     const Key key(devicePixelRatio, size.width(), size.height());
     auto found = m_rendered.find(key);
     if (found != m_rendered.end())
         return found->second;
     if (auto ahead = m_drawingAhead.find(key); ahead != m_drawingAhead.end()) {
-        found = m_rendered.emplace(key, QPixmap::fromImage(ahead->second->take())).first;
+        found = m_rendered.emplace(key, ahead->second->take()).first;
         m_drawingAhead.erase(ahead);
         return found->second;
     }
-    return m_rendered.emplace(key, QPixmap::fromImage(image(devicePixelRatio, size))).first->second;
+    return m_rendered
+        .emplace(key, KeptPixels(drawImage(m_drawing, m_size, devicePixelRatio, size), m_keeping))
+        .first->second;
 }
 
 } // namespace wdx

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "toolkit/drawing/KeptPixels.h"
+
 #include <QImage>
-#include <QPixmap>
 #include <QSize>
 #include <QString>
 
@@ -29,7 +30,7 @@ public:
 
     // `words` are what the picture shows written on it, for a player who
     // cannot see it; empty for a picture without words.
-    Artwork(QSize size, Drawing drawing, QString words = {});
+    Artwork(QSize size, Drawing drawing, QString words = {}, Keeping keeping = Keeping::Small);
     ~Artwork();
     Artwork(const Artwork&) = delete;
     Artwork& operator=(const Artwork&) = delete;
@@ -39,22 +40,23 @@ public:
     int height() const { return m_size.height(); }
     const QString& words() const { return m_words; }
 
-    // The picture rendered for a device pixel ratio, drawn on first use; with a
-    // size, drawn stretched to fill that many logical pixels.
-    const QPixmap& pixmap(qreal devicePixelRatio) const { return pixmap(devicePixelRatio, m_size); }
-    const QPixmap& pixmap(qreal devicePixelRatio, QSize size) const;
+    // The picture rendered for a device pixel ratio, drawn on first use and kept
+    // as its Keeping asks; with a size, drawn stretched to fill that many
+    // logical pixels.
+    const KeptPixels& pixels(qreal devicePixelRatio) const { return pixels(devicePixelRatio, m_size); }
+    const KeptPixels& pixels(qreal devicePixelRatio, QSize size) const;
 
     // Draws the picture for a device pixel ratio and size before it is asked
     // for: on a drawing thread while DrawingThreads run, here and now
-    // otherwise. Asking for the pixmap then takes that drawing, or waits for it.
+    // otherwise. Asking for the pixels then takes that drawing, or waits for it.
     void drawAhead(qreal devicePixelRatio) const { drawAhead(devicePixelRatio, m_size); }
     void drawAhead(qreal devicePixelRatio, QSize size) const;
 
-    // The picture as an image at the given ratio and size, for tests and the icon.
+    // The picture as drawn, in premultiplied ARGB, at the given ratio and size.
     QImage image(qreal devicePixelRatio = 1.0) const { return image(devicePixelRatio, m_size); }
     QImage image(qreal devicePixelRatio, QSize size) const;
 
-    // How many rendered pixmaps every picture of the program holds between them,
+    // How many renderings every picture of the program holds between them,
     // those still being drawn ahead included, so a long game can show that the
     // cache stops growing.
     static std::size_t renderedCount();
@@ -69,7 +71,8 @@ private:
     QSize m_size;
     Drawing m_drawing;
     QString m_words;
-    mutable std::map<Key, QPixmap> m_rendered;
+    Keeping m_keeping;
+    mutable std::map<Key, KeptPixels> m_rendered;
     // The drawings begun on drawing threads and not yet asked for.
     mutable std::map<Key, std::shared_ptr<ImageDrawing>> m_drawingAhead;
 };

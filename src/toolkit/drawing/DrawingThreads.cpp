@@ -1,6 +1,7 @@
 #include "toolkit/drawing/DrawingThreads.h"
 
 #include <QThreadPool>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -16,21 +17,31 @@ QThreadPool* livePool = nullptr;
 // fonts and the pages its drawings freed, so two share the pictures, and the
 // window's thread draws beside them whatever neither has begun.
 constexpr int kMostThreads = 2;
+// A drawing thread with nothing left to draw ends this long after, and with
+// it goes what it keeps for itself: its fonts, their glyphs and its paint
+// buffers. A later drawing starts a thread afresh.
+constexpr int kIdleThreadEndsMs = 250;
 // The drawings begun and not yet done.
 std::atomic<int> drawingsUnderWay = 0;
 
 // Each drawing thread draws from memory of its own, and keeps what its
-// drawings freed for later; once none has anything left to draw, the pages
-// they freed go back to the system, as a picture cache freed at a zoom does.
-void drawingDone() {
-    if (--drawingsUnderWay == 0)
-        malloc_trim(0);
+// drawings freed for later; once none has anything left to draw and the
+// threads have ended, the pages they freed go back to the system, as a picture
+// cache freed at a zoom does. The window's thread does it, after the threads'
+// end, which the pool tells no one of.
+void drawingDone(QThreadPool& pool) {
+    if (--drawingsUnderWay != 0)
+        return;
+    QMetaObject::invokeMethod(
+        &pool, [&pool] { QTimer::singleShot(2 * kIdleThreadEndsMs, &pool, [] { malloc_trim(0); }); },
+        Qt::QueuedConnection);
 }
 
 } // namespace
 
 DrawingThreads::DrawingThreads() : m_pool(std::make_unique<QThreadPool>()) {
     m_pool->setMaxThreadCount(std::min(m_pool->maxThreadCount(), kMostThreads));
+    m_pool->setExpiryTimeout(kIdleThreadEndsMs);
     livePool = m_pool.get();
 }
 
@@ -41,23 +52,24 @@ DrawingThreads::~DrawingThreads() {
 
 bool DrawingThreads::running() { return livePool != nullptr; }
 
-std::shared_ptr<ImageDrawing> ImageDrawing::begin(std::function<QImage()> draw) {
+std::shared_ptr<ImageDrawing> ImageDrawing::begin(std::function<KeptPixels()> draw) {
     auto drawing = std::make_shared<ImageDrawing>(std::move(draw));
     ++drawingsUnderWay;
-    livePool->start([drawing] {
+    QThreadPool& pool = *livePool;
+    pool.start([drawing, &pool] {
         drawing->draw();
-        drawingDone();
+        drawingDone(pool);
     });
     return drawing;
 }
 
 void ImageDrawing::draw() {
-    std::call_once(m_drawn, [this] { m_image = m_draw(); });
+    std::call_once(m_drawn, [this] { m_pixels.emplace(m_draw()); });
 }
 
-QImage ImageDrawing::take() {
+KeptPixels ImageDrawing::take() {
     draw();
-    return std::move(m_image);
+    return std::move(*m_pixels);
 }
 
 } // namespace wdx

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QImage>
+#include "toolkit/drawing/KeptPixels.h"
 
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class QThreadPool;
 
@@ -36,22 +37,22 @@ private:
 // drawing under way is waited for, never begun twice.
 class ImageDrawing {
 public:
-    explicit ImageDrawing(std::function<QImage()> draw) : m_draw(std::move(draw)) {}
+    explicit ImageDrawing(std::function<KeptPixels()> draw) : m_draw(std::move(draw)) {}
 
     // Starts the drawing on a drawing thread, which must be running; the
     // drawing keeps itself alive until that thread is done with it.
-    static std::shared_ptr<ImageDrawing> begin(std::function<QImage()> draw);
+    static std::shared_ptr<ImageDrawing> begin(std::function<KeptPixels()> draw);
 
-    // The drawn image, drawn here if no drawing thread has begun it; once taken,
-    // it is gone from here.
-    QImage take();
+    // The drawn pixels, drawn here if no drawing thread has begun them; once
+    // taken, they are gone from here.
+    KeptPixels take();
 
 private:
     void draw();
 
-    std::function<QImage()> m_draw;
+    std::function<KeptPixels()> m_draw;
     std::once_flag m_drawn;
-    QImage m_image;
+    std::optional<KeptPixels> m_pixels;
 };
 
 } // namespace wdx

@@ -27,9 +27,9 @@ TEST(Artwork, FillsWholeDevicePixelsAtEveryRatio) {
 TEST(Artwork, DrawsEachRatioOnceAndKeepsIt) {
     int drawings = 0;
     const Artwork counted(QSize(4, 4), [&](QPainter&) { ++drawings; });
-    const QPixmap& first = counted.pixmap(2.0);
-    EXPECT_EQ(&counted.pixmap(2.0), &first);
-    counted.pixmap(1.0);
+    const KeptPixels& first = counted.pixels(2.0);
+    EXPECT_EQ(&counted.pixels(2.0), &first);
+    counted.pixels(1.0);
     EXPECT_EQ(drawings, 2);
 }
 
@@ -45,7 +45,7 @@ TEST(Artwork, DrawsAShrunkPictureAfreshAtItsSmallerSize) {
     EXPECT_EQ(shrunk.pixelColor(23, 10), QColor(Qt::black));
     EXPECT_EQ(shrunk.pixelColor(22, 10), QColor(Qt::white));
     EXPECT_EQ(shrunk.pixelColor(24, 10), QColor(Qt::white));
-    EXPECT_EQ(&stripe.pixmap(1.0, QSize(47, 22)), &stripe.pixmap(1.0, QSize(47, 22)));
+    EXPECT_EQ(&stripe.pixels(1.0, QSize(47, 22)), &stripe.pixels(1.0, QSize(47, 22)));
 }
 
 // The image a picture is drawn on keeps its paint engine, with the engine's
@@ -61,7 +61,7 @@ TEST(Artwork, HandsOutACopyOfTheImageItDrewOn) {
     ASSERT_NE(drawnOn, 0);
     EXPECT_NE(image.cacheKey() >> 32, drawnOn >> 32) << "the image handed out shares the drawn pixels";
     EXPECT_EQ(image.pixelColor(11, 11), QColor(Qt::white));
-    EXPECT_NE(recorded.pixmap(1.5).toImage().cacheKey() >> 32, drawnOn >> 32) << "the cached pixmap does";
+    EXPECT_NE(recorded.pixels(1.5).bands().front().cacheKey() >> 32, drawnOn >> 32) << "the kept pixels do";
 }
 
 // A card whose drawing counts how often it ran, wherever it ran.
@@ -82,20 +82,20 @@ TEST(Artwork, DrawsOnADrawingThreadTheVeryPixelsItWouldDrawHere) {
         counted.card.drawAhead(1.5);
         counted.card.drawAhead(1.5);
         const QImage ahead =
-            counted.card.pixmap(1.5).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            counted.card.pixels(1.5).whole().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(counted.drawings, 1) << "drawn once, however often it is asked for ahead";
         EXPECT_EQ(ahead, counted.card.image(1.5));
         EXPECT_EQ(ahead.devicePixelRatio(), 1.5);
     }
-    counted.card.pixmap(1.5);
-    EXPECT_EQ(counted.drawings, 2) << "the pixmap taken from the drawing thread is kept";
+    counted.card.pixels(1.5);
+    EXPECT_EQ(counted.drawings, 2) << "the pixels taken from the drawing thread are kept";
 }
 
 TEST(Artwork, DrawsAtOnceWithoutDrawingThreads) {
     CountedCard counted;
     counted.card.drawAhead(2.0, QSize(15, 10));
     EXPECT_EQ(counted.drawings, 1);
-    EXPECT_EQ(counted.card.pixmap(2.0, QSize(15, 10)).size(), QSize(30, 20));
+    EXPECT_EQ(counted.card.pixels(2.0, QSize(15, 10)).size(), QSize(30, 20));
     EXPECT_EQ(counted.drawings, 1);
 }
 

@@ -17,15 +17,15 @@ TEST(RatioClaim, FreesThePicturesOfARatioNoWindowUsesAnyMore) {
     RatioClaim other;
     window.set(1.5);
     other.set(1.0);
-    counted.pixmap(1.5);
-    counted.pixmap(1.0);
-    counted.pixmap(1.5);
+    counted.pixels(1.5);
+    counted.pixels(1.0);
+    counted.pixels(1.5);
     EXPECT_EQ(drawings, 2);
 
     window.set(2.0);
-    counted.pixmap(1.0);
+    counted.pixels(1.0);
     EXPECT_EQ(drawings, 2) << "the ratio another window still uses is kept";
-    counted.pixmap(1.5);
+    counted.pixels(1.5);
     EXPECT_EQ(drawings, 3) << "the ratio left behind was freed and is drawn afresh";
 }
 

@@ -166,11 +166,11 @@ TEST_F(Form, AWindowThatGoesLetsGoOfThePicturesDrawnAtItsRatio) {
     auto zoomed = shownWindow(1);
     ASSERT_EQ(zoomed->pictureRatio(), 1.25);
     const int drawn = drawings;
-    counted.pixmap(1.25);
+    counted.pixels(1.25);
     ASSERT_EQ(drawings, drawn) << "the zoomed window drew the picture at its ratio";
 
     zoomed.reset();
-    counted.pixmap(1.25);
+    counted.pixels(1.25);
     EXPECT_EQ(drawings, drawn + 1) << "the picture at 125 % was freed with its window, and is drawn afresh";
 }
 
