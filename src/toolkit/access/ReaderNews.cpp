@@ -236,7 +236,7 @@ void ReaderNews::tellText(const Readable& item) {
     ControlAccessible* accessible = m_accessibles.madeFor(item);
     if (!accessible || item.spec->role == Role::Button)
         return;
-    const QString text = m_view.order.name(item);
+    const QString text = m_view.order.heldText(item);
     if (text == accessible->toldText)
         return;
     const QString was = std::exchange(accessible->toldText, text);
