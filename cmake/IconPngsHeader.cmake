@@ -1,5 +1,6 @@
-# Writes a header that carries the icon's PNGs in the program, one array a size:
-#   cmake -DFOLDER=assets/icons -DSIZES="16;22;..." -DOUTPUT=IconPngs.h -P IconPngsHeader.cmake
+# Writes a header that carries the icon's PNGs in the program, one array a size,
+# and the plain pixels of the size the window maps with:
+#   cmake -DFOLDER=assets/icons -DSIZES="16;22;..." -DSTART_UP_SIZE=32 -DOUTPUT=IconPngs.h -P IconPngsHeader.cmake
 # The build runs it with CMake itself, so a cross build runs nothing it has built.
 set(arrays "")
 set(rows "")
@@ -13,6 +14,12 @@ foreach(size IN LISTS SIZES)
     string(APPEND arrays "inline constexpr unsigned char kIconPng${size}[] = {${bytes}};\n")
     string(APPEND rows "    {${size}, kIconPng${size}},\n")
 endforeach()
+set(rgba ${FOLDER}/whiskerdash-${START_UP_SIZE}.rgba)
+if(NOT EXISTS ${rgba})
+    message(FATAL_ERROR "${rgba} is missing: scripts/render-icons renders it from the drawn icon")
+endif()
+file(READ ${rgba} pixels HEX)
+string(REGEX REPLACE "(..)" "0x\\1," pixels "${pixels}")
 file(CONFIGURE OUTPUT ${OUTPUT} CONTENT [[
 #pragma once
 
@@ -29,6 +36,11 @@ struct IconPng {
 
 inline constexpr IconPng kIconPngs[] = {
 @rows@};
+
+// The icon at the size the window maps with, as plain pixels, four bytes each
+// in the order red, green, blue and alpha, unmultiplied as in the PNGs.
+inline constexpr int kStartUpIconSize = @START_UP_SIZE@;
+inline constexpr unsigned char kStartUpIconRgba[] = {@pixels@};
 
 } // namespace wdx
 ]] @ONLY)

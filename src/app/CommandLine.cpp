@@ -85,6 +85,11 @@ void nameTheProgram() {
 } // namespace
 
 CommandLine readCommandLine(int argc, char* argv[]) {
+    // A bare command line, as every start from the desktop's menu gives, has
+    // nothing to read: the application object built to read one would cost
+    // the window most of a millisecond on its way to the screen.
+    if (argc <= 1)
+        return {};
     // A core application opens no display; it only gives the parser the
     // program's name for its messages. Its copy of the arguments keeps the
     // real ones whole for the application object that follows.

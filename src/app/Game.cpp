@@ -15,9 +15,8 @@ Game::Game(Services& services) : m_main(services), m_sideWindows(m_main) {
     m_sideWindows.attach();
 }
 
-void Game::start() {
-    loadMainWindow(*this);
-    m_main.window().showWindow();
-}
+void Game::load() { loadMainWindow(*this); }
+
+void Game::show() { m_main.window().showWindow(); }
 
 } // namespace wdx

@@ -17,7 +17,12 @@ public:
     RaceCommentary& commentary() { return m_commentary; }
 
     // Runs the table's load step and shows it, centred on the screen.
-    void start();
+    void start() {
+        load();
+        show();
+    }
+    void load();
+    void show();
 
 private:
     MainWindow m_main;

@@ -50,11 +50,19 @@ int main(int argc, char* argv[]) {
     // seven sizes, and the pictures of the betting ahead of their time, must
     // not hold up its first frame, so they wait until the first paint is done.
     QApplication::setWindowIcon(wdx::startUpIcon());
-    game.start();
-    // The window is mapped by now; its first paint comes once the desktop
-    // answers, and finds the pictures it shows drawn meanwhile on the drawing
-    // threads.
-    game.main().window().drawShownPicturesAhead();
+    game.load();
+    // The pictures of the first frame are drawn on the drawing threads while
+    // the window's thread waits for the desktop. Under Wayland, showing the
+    // window waits for the compositor's first answer, so they begin before it;
+    // under X11 it returns at once, and drawing beside it would only hold up
+    // the window's map, so they begin once the map is asked for. Either way
+    // the first paint comes once the desktop answers, and finds them drawn.
+    const bool showingWaits = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (showingWaits)
+        game.main().window().drawShownPicturesAhead();
+    game.show();
+    if (!showingWaits)
+        game.main().window().drawShownPicturesAhead();
     wdx::afterFirstPaint(game.main().window(), [&game] {
         QApplication::setWindowIcon(wdx::appIcon());
         wdx::drawPicturesAhead(wdx::PlayPictures::Betting, game.main().window().devicePixelRatioF());

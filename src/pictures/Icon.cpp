@@ -3,15 +3,12 @@
 #include "pictures/IconPngs.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 
-#include <algorithm>
-
 namespace wdx {
 namespace {
-
-constexpr int kStartUpSize = 32;
 
 // Told that the bytes are a PNG and not to guess, the reader takes Qt's own
 // PNG reader at once; guessing, it first loads every image plugin installed to
@@ -34,10 +31,12 @@ QIcon appIcon() {
     return icon;
 }
 
+// Plain pixels, read as they lie: no reader, no image plugin looked over.
 QIcon startUpIcon() {
-    QIcon icon;
-    addPixmap(icon, *std::ranges::find(kIconPngs, kStartUpSize, &IconPng::size));
-    return icon;
+    constexpr qsizetype kRowBytes = qsizetype{kStartUpIconSize} * 4;
+    const QImage pixels(kStartUpIconRgba, kStartUpIconSize, kStartUpIconSize, kRowBytes,
+                        QImage::Format_RGBA8888);
+    return QIcon(QPixmap::fromImage(pixels));
 }
 
 } // namespace wdx

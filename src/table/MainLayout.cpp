@@ -149,7 +149,8 @@ constexpr std::array<ControlSpec, 99> kMainLayout{{
 // player's chips and pick buttons are a group of choices. Every word on the
 // table reads where it is drawn, and once: the pictures that show words read
 // as them, the lane numbers as themselves, and the "$" and the "to 1" beside a
-// figure as part of that figure's text.
+// figure as part of that figure's text; a figure beside the caption that says
+// what it is ("Player I", "YOUR BET") reads there as drawn, after the caption.
 // The winner's marker is left out: it blinks, and a row that came or went
 // five times a second would churn the tree while the winner's text and its
 // news say what it shows.
@@ -159,7 +160,7 @@ constexpr std::array<AccessSpec, 69> kMainReading{{
     {.control = "command2", .role = Role::Button, .name = "2. Begin Race", .key = Qt::Key_2, .confirm = "Race {racenum} is off"},
     {.control = "command3", .role = Role::Button, .name = "3. Next Race", .key = Qt::Key_3, .focusWhenLit = true, .readyWhenLit = true},
     {.control = "Image6",   .role = Role::Graphic, .name = "WINNER:"},
-    {.control = "winner",   .role = Role::Text,   .name = "Winner", .value = "lane %1", .about = "name%1", .announce = "Winner: lane %1, %2", .readKey = Qt::Key_R, .readout = "Lane 1 {standing1}; lane 2 {standing2}; lane 3 {standing3}; lane 4 {standing4}; winner {winner}"},
+    {.control = "winner",   .role = Role::Text,   .name = "Winner", .value = "lane %1", .caption = "Image6", .about = "name%1", .announce = "Winner: lane %1, %2", .readKey = Qt::Key_R, .readout = "Lane 1 {standing1}; lane 2 {standing2}; lane 3 {standing3}; lane 4 {standing4}; winner {winner}"},
     {.control = "Label15",  .role = Role::Button, .name = "G"},
     {.control = "Image12",  .role = Role::Graphic, .name = "WDX"},
     {.control = "Label13",  .role = Role::Text,   .name = "Web address"},
@@ -177,7 +178,7 @@ constexpr std::array<AccessSpec, 69> kMainReading{{
 
     // Player 1's panel.
     {.control = "Image1",   .role = Role::Graphic, .name = "Player I"},
-    {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1", .valueWordsIn = "Label20", .readKey = Qt::Key_P, .readout = "Player 1 purse {cash1}, stake {bet1}, pick {pick1}; Player 2 purse {cash2}, stake {bet2}, pick {pick2}"},
+    {.control = "cash1",    .role = Role::Text,   .name = "Player 1 purse", .value = "$%1", .valueWordsIn = "Label20", .caption = "Image1", .readKey = Qt::Key_P, .readout = "Player 1 purse {cash1}, stake {bet1}, pick {pick1}; Player 2 purse {cash2}, stake {bet2}, pick {pick2}"},
     {.control = "p1b1",     .role = Role::Button, .name = "Player 1: $1 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "1", .refusal = "Player 1 has {cash1}", .group = 1},
     {.control = "p1b5",     .role = Role::Button, .name = "Player 1: $5 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "5", .refusal = "Player 1 has {cash1}", .group = 1},
     {.control = "p1b10",    .role = Role::Button, .name = "Player 1: $10 chip", .confirm = "Player 1 stake {bet1}", .chosenIn = "bet1", .chosenText = "10", .refusal = "Player 1 has {cash1}", .group = 1},
@@ -188,9 +189,9 @@ constexpr std::array<AccessSpec, 69> kMainReading{{
     {.control = "p1r3",     .role = Role::Button, .name = "Player 1: pick rat 3", .about = "name3 odds3", .confirm = "Player 1 pick: rat 3, {name3}", .chosenIn = "pick1", .chosenText = "3", .group = 2},
     {.control = "p1r4",     .role = Role::Button, .name = "Player 1: pick rat 4", .about = "name4 odds4", .confirm = "Player 1 pick: rat 4, {name4}", .chosenIn = "pick1", .chosenText = "4", .group = 2},
     {.control = "Image3",   .role = Role::Graphic, .name = "YOUR RAT"},
-    {.control = "pick1",    .role = Role::Text,   .name = "Player 1 pick"},
+    {.control = "pick1",    .role = Role::Text,   .name = "Player 1 pick", .caption = "Image3"},
     {.control = "Image4",   .role = Role::Graphic, .name = "YOUR BET"},
-    {.control = "bet1",     .role = Role::Text,   .name = "Player 1 stake", .value = "$%1", .valueWordsIn = "Label14"},
+    {.control = "bet1",     .role = Role::Text,   .name = "Player 1 stake", .value = "$%1", .valueWordsIn = "Label14", .caption = "Image4"},
 
     // The line-up panel, lane by lane.
     {.control = "Label9",   .role = Role::Text,   .name = ""},
@@ -212,7 +213,7 @@ constexpr std::array<AccessSpec, 69> kMainReading{{
 
     // Player 2's panel.
     {.control = "Image2",   .role = Role::Graphic, .name = "Player II"},
-    {.control = "cash2",    .role = Role::Text,   .name = "Player 2 purse", .value = "$%1", .valueWordsIn = "Label22"},
+    {.control = "cash2",    .role = Role::Text,   .name = "Player 2 purse", .value = "$%1", .valueWordsIn = "Label22", .caption = "Image2"},
     {.control = "p2b1",     .role = Role::Button, .name = "Player 2: $1 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "1", .refusal = "Player 2 has {cash2}", .group = 3},
     {.control = "p2b5",     .role = Role::Button, .name = "Player 2: $5 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "5", .refusal = "Player 2 has {cash2}", .group = 3},
     {.control = "p2b10",    .role = Role::Button, .name = "Player 2: $10 chip", .confirm = "Player 2 stake {bet2}", .chosenIn = "bet2", .chosenText = "10", .refusal = "Player 2 has {cash2}", .group = 3},
@@ -223,13 +224,13 @@ constexpr std::array<AccessSpec, 69> kMainReading{{
     {.control = "p2r3",     .role = Role::Button, .name = "Player 2: pick rat 3", .about = "name3 odds3", .confirm = "Player 2 pick: rat 3, {name3}", .chosenIn = "pick2", .chosenText = "3", .group = 4},
     {.control = "p2r4",     .role = Role::Button, .name = "Player 2: pick rat 4", .about = "name4 odds4", .confirm = "Player 2 pick: rat 4, {name4}", .chosenIn = "pick2", .chosenText = "4", .group = 4},
     {.control = "Image5",   .role = Role::Graphic, .name = "YOUR RAT"},
-    {.control = "pick2",    .role = Role::Text,   .name = "Player 2 pick"},
+    {.control = "pick2",    .role = Role::Text,   .name = "Player 2 pick", .caption = "Image5"},
     {.control = "Image7",   .role = Role::Graphic, .name = "YOUR BET"},
-    {.control = "bet2",     .role = Role::Text,   .name = "Player 2 stake", .value = "$%1", .valueWordsIn = "Label18"},
+    {.control = "bet2",     .role = Role::Text,   .name = "Player 2 stake", .value = "$%1", .valueWordsIn = "Label18", .caption = "Image7"},
 
     // The foot.
     {.control = "Image11",  .role = Role::Graphic, .name = "RACE #"},
-    {.control = "racenum",  .role = Role::Text,   .name = "Race number", .readKey = Qt::Key_L, .readout = "Race {racenum}; lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}"},
+    {.control = "racenum",  .role = Role::Text,   .name = "Race number", .caption = "Image11", .readKey = Qt::Key_L, .readout = "Race {racenum}; lane 1, {name1}, {odds1}; lane 2, {name2}, {odds2}; lane 3, {name3}, {odds3}; lane 4, {name4}, {odds4}"},
     {.control = "Label23",  .role = Role::Button, .name = "WDX info..."},
     {.control = "Image10",  .role = Role::Button, .name = "EXIT, ends the game", .key = Qt::CTRL | Qt::Key_Q, .desktopKey = QKeySequence::Quit},
     {.control = "Label24",  .role = Role::Button, .name = "WDX help...", .key = Qt::Key_F1, .desktopKey = QKeySequence::HelpContents},

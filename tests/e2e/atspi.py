@@ -97,9 +97,11 @@ class Reader:
         return accessible.queryText().getText(0, -1)
 
     def value(self, accessible, name):
-        """What a label shows: its text reads "name: value" as its name does,
-        or the name alone while the label is empty."""
-        text = self.text(accessible)
+        """What a label shows: its name reads "name: value", or the name
+        alone while the label is empty (its text reads the value alone where
+        a caption beside it says what it is)."""
+        accessible.clearCache()
+        text = accessible.name
         return "" if text == name else text.removeprefix(name + ": ")
 
     def extents(self, accessible):

@@ -273,13 +273,15 @@ def dim_focus_arrives(player):
 def review_after_race(player, lanes, winner, purses):
     review = " | ".join(player.flat_review_says_all("flat review of the table"))
     rat, odds = lanes[1]
-    for text in (f"Player 1 purse: ${purses[0] - 100}", f"Player 2 purse: ${purses[1] - 100}", "Player 1 stake: $100",
-                 "Player 1 pick: 1", f"Lane 1 rat: {rat}", f"Lane 1 odds: {odds} to 1", f"Winner: lane {winner}",
-                 "Race number: 2", "3. Next Race"):
+    for text in (f"Player I ${purses[0] - 100}", f"Player II ${purses[1] - 100}", "YOUR RAT 1 YOUR BET $100",
+                 f"Lane 1 rat: {rat}", f"Lane 1 odds: {odds} to 1", f"WINNER: lane {winner}", "RACE # 2",
+                 "3. Next Race"):
         expect(text in review, f"flat review of the table should read {text!r}, read {review!r}")
-    # Each word beside a figure reads once, in the figure's text, and the news,
-    # which the table does not draw, is not read as a line of it.
-    for text in ("to 1 to 1", "$ Player", "At the line", "is ready"):
+    # Each word beside a figure reads once, in the figure's text; a figure
+    # beside its caption reads as drawn, without the name the caption says;
+    # and the news, which the table does not draw, is not read as a line.
+    for text in ("to 1 to 1", "$ Player", "WINNER: Winner", "RACE # Race number", "Player I Player 1",
+                 "Player II Player 2", "YOUR RAT Player", "YOUR BET Player", "At the line", "is ready"):
         expect(text not in review, f"flat review of the table should not read {text!r}, read {review!r}")
 
 

@@ -37,7 +37,8 @@ TEST(IconFiles, TheWindowsIconsAreTheDrawingExactly) {
                   renderedIcon(kSvg, size));
     }
     EXPECT_EQ(startUpIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-              renderedIcon(kSvg, 32));
+              renderedIcon(kSvg, 32))
+        << "the start-up icon's plain pixels are not the drawing's: scripts/render-icons renders them again";
 }
 
 } // namespace

@@ -19,4 +19,8 @@ QImage renderedIcon(const QString& svgPath, int size) {
 
 QString iconFileName(int size) { return QStringLiteral("whiskerdash-%1.png").arg(size); }
 
+QString startUpPixelsFileName() {
+    return QStringLiteral("whiskerdash-%1.rgba").arg(WHISKERDASH_START_UP_ICON_SIZE);
+}
+
 } // namespace wdx

@@ -16,5 +16,7 @@ QImage renderedIcon(const QString& svgPath, int size);
 
 // The file name of the icon's picture at one size in assets/icons.
 QString iconFileName(int size);
+// The file name of the plain pixels of the size the window maps with.
+QString startUpPixelsFileName();
 
 } // namespace wdx

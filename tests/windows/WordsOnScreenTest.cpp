@@ -145,7 +145,9 @@ TEST_F(WordsOnScreen, TheWordsBesideAFigureReadOnceInItsTextWhereTheyAreDrawn) {
             EXPECT_EQ(window->childAt(box.center().x(), box.center().y()), row) << what;
             QAccessibleTextInterface* text = row->textInterface();
             ASSERT_NE(text, nullptr) << what;
-            const int start = static_cast<int>(name.indexOf(drawn));
+            const QString line = text->text(0, text->characterCount());
+            EXPECT_EQ(line.count(drawn), 1) << what << ": " << line.toStdString();
+            const int start = static_cast<int>(line.indexOf(drawn));
             for (int at = start; at < start + drawn.size(); ++at) {
                 if (drawn[at - start] == u' ')
                     continue;
@@ -154,6 +156,60 @@ TEST_F(WordsOnScreen, TheWordsBesideAFigureReadOnceInItsTextWhereTheyAreDrawn) {
                 EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(character)) << what << " at " << at;
                 EXPECT_EQ(text->offsetAtPoint(character.center()), at) << what << " at " << at;
             }
+        }
+    }
+}
+
+struct DrawnLine {
+    const char* text;
+    bool lineUp; // after "1. Place Bets" and a $5 stake for player 2
+    const char* reads;
+    const char* name;
+};
+
+// What a review of the window reads of a text, beside what the text reads
+// alone: beside a caption that says what it is, only what it draws; without
+// one, its name first. A figure not yet set leaves the words drawn beside its
+// place.
+constexpr std::array<DrawnLine, 9> kDrawnLines{{
+    {"cash1", false, "$200", "Player 1 purse: $200"},
+    {"bet2", false, "$", "Player 2 stake"},
+    {"pick1", false, "", "Player 1 pick"},
+    {"racenum", false, "0", "Race number: 0"},
+    {"odds1", false, "Lane 1 odds: to 1", "Lane 1 odds"},
+    {"winner", false, "", "Winner"},
+    {"bet2", true, "$5", "Player 2 stake: $5"},
+    {"racenum", true, "1", "Race number: 1"},
+    {"Label9", true, "#1", "#1"},
+}};
+
+TEST_F(WordsOnScreen, ATextBesideItsCaptionReadsOnlyWhatItDraws) {
+    // The "to 1" of odds not yet set stands where its label draws it, and
+    // reads as that label's words.
+    QAccessibleTextInterface* odds = accessibleOf(main().window(), "odds1")->textInterface();
+    ASSERT_NE(odds, nullptr);
+    const QRect box = drawnOnScreen(main().window(), "main", "Label1");
+    const int start = static_cast<int>(QStringLiteral("Lane 1 odds: ").size());
+    for (int at : {start, start + 3}) {
+        const QRect character = odds->characterRect(at);
+        EXPECT_FALSE(character.isEmpty()) << at;
+        EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(character)) << at;
+        EXPECT_EQ(odds->offsetAtPoint(character.center()), at);
+    }
+    for (bool lineUp : {false, true}) {
+        if (lineUp) {
+            click(main().command1);
+            click(main().chip(2, 5));
+        }
+        for (const DrawnLine& line : kDrawnLines) {
+            if (line.lineUp != lineUp)
+                continue;
+            QAccessibleInterface* row = accessibleOf(main().window(), line.text);
+            ASSERT_NE(row, nullptr) << line.text;
+            EXPECT_EQ(row->text(QAccessible::Name).toStdString(), line.name) << line.text;
+            QAccessibleTextInterface* text = row->textInterface();
+            ASSERT_NE(text, nullptr) << line.text;
+            EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), line.reads) << line.text;
         }
     }
 }

@@ -240,9 +240,9 @@ TEST_F(ZoomedTable, TheTextsCharacterBoxesFollowTheZoom) {
         if (frame->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("Player 1 purse")))
             purse = frame->child(i)->textInterface();
     ASSERT_NE(purse, nullptr);
-    ASSERT_EQ(purse->text(0, purse->characterCount()), QStringLiteral("Player 1 purse: $200"));
-    // The drawn digits follow the name and the "$".
-    constexpr int kTwo = 17;
+    // Beside its caption "Player I", the purse reads what it draws.
+    ASSERT_EQ(purse->text(0, purse->characterCount()), QStringLiteral("$200"));
+    constexpr int kTwo = 1;
     const QPoint corner = window().mapToGlobal(QPoint(0, 0));
     const QRect atFull = purse->characterRect(kTwo).translated(-corner);
     ASSERT_FALSE(atFull.isEmpty());

@@ -29,6 +29,11 @@ struct AccessSpec {
     // this text and where that label draws them, and the label has no row of
     // its own.
     std::string_view valueWordsIn = {};
+    // The picture beside the text that draws the words saying what it is, as
+    // "Player I" before a purse: a review of the window reads those words
+    // there and then the text as it is drawn, without its name, which the
+    // text still reads as when it is read alone.
+    std::string_view caption = {};
     // The controls, separated by spaces, whose values end this one's name, as
     // a rat's name ends its portrait's and a pick button's.
     std::string_view about = {};

@@ -34,7 +34,7 @@ ControlAccessible& AccessibleStore::accessibleFor(const Readable& item) {
     ControlAccessible*& slot = m_accessibles[indexOf(item)];
     if (!slot) {
         slot = new ControlAccessible(m_view, item);
-        slot->toldText = m_view.order.name(item);
+        slot->toldText = m_view.order.heldText(item);
         slot->toldChosen = m_view.order.chosen(item);
         QAccessible::registerAccessibleInterface(slot);
     }

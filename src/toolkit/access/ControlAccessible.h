@@ -51,8 +51,8 @@ public:
     void scrollToSubstring(int, int) override {}
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-    // The last text and announcement a screen reader was told of, so a change
-    // can say what it replaced.
+    // The last held text (ReadingOrder::heldText) and announcement a screen
+    // reader was told of, so a change can say what it replaced.
     QString toldText;
     QString toldAnnouncement;
     bool toldChosen = false;
@@ -77,8 +77,8 @@ private:
     // unavailable by its state; the description that says so for "where am
     // I" is held back from the reads of that moment, so that it is said once.
     bool arrivalSpeaksState() const;
-    // What the text interface reads: the text's whole line, as its name reads,
-    // so that a review of the window says what Tab says.
+    // What the text interface reads: the text's whole line as it is drawn,
+    // with its name where no caption beside it says what it is.
     QString wholeText() const;
     TextPieces pieces(const QString& text, QAccessible::TextBoundaryType boundary) const;
     int normalOffset(int offset, const QString& text) const;

@@ -19,7 +19,7 @@ const Label* labelOf(const Readable& item) { return dynamic_cast<const Label*>(i
 
 QString ControlAccessible::wholeText() const {
     textRead = true;
-    return m_view.order.name(m_item);
+    return m_view.order.drawnText(m_item);
 }
 
 int ControlAccessible::normalOffset(int offset, const QString& text) const {
@@ -70,17 +70,17 @@ QRect ControlAccessible::characterRect(int offset) const {
     const int start = m_view.order.drawnStart(m_item);
     if (!label || start < 0 || offset < 0 || offset >= characterCount())
         return {};
+    const int wordsStart = m_view.order.valueWordsStart(m_item);
+    if (wordsStart >= 0 && offset >= wordsStart && offset < wordsStart + m_item.valueWords->text().size()) {
+        const QRectF box = LabelTextBoxes(*m_item.valueWords).box(offset - wordsStart);
+        return box.isEmpty() ? QRect() : m_view.host.screenRect(box);
+    }
     const LabelTextBoxes boxes(*label);
     const int drawn = static_cast<int>(label->text().size());
     if (drawn == 0)
         return {};
     if (offset >= start && offset < start + drawn) {
         const QRectF box = boxes.box(offset - start);
-        return box.isEmpty() ? QRect() : m_view.host.screenRect(box);
-    }
-    const int wordsStart = m_view.order.valueWordsStart(m_item);
-    if (wordsStart >= 0 && offset >= wordsStart && offset < wordsStart + m_item.valueWords->text().size()) {
-        const QRectF box = LabelTextBoxes(*m_item.valueWords).box(offset - wordsStart);
         return box.isEmpty() ? QRect() : m_view.host.screenRect(box);
     }
     const bool before = offset < start;

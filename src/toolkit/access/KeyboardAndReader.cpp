@@ -33,6 +33,7 @@ public:
     BridgeWatch& operator=(const BridgeWatch&) = delete;
 
     void accessibilityActiveChanged(bool active) override {
+        ReaderNews::bridgeCame(active);
         if (!active)
             return;
         busListeners::watch();

@@ -20,6 +20,13 @@ namespace wdx {
 namespace {
 
 AccessListener g_listener = nullptr;
+// Whether Qt's bridge to the desktop's accessibility bus is up, as the bridge
+// tells when it comes and goes. Qt is not asked: its first answer builds the
+// bridge, which joins the desktop's bus and waits for its replies, and asked
+// from the window's show event that wait held the window off the screen. Qt
+// builds the bridge itself once it has asked for the window to be mapped, and
+// the bridge comes up later, from the event loop, never at that first answer.
+bool g_bridgeUp = false;
 
 constexpr std::int64_t kLookMs = 50;
 
@@ -27,7 +34,9 @@ constexpr std::int64_t kLookMs = 50;
 
 void setAccessListener(AccessListener listener) { g_listener = listener; }
 
-bool ReaderNews::listening() { return (QAccessible::isActive() || g_listener) && busListeners::anyone(); }
+void ReaderNews::bridgeCame(bool up) { g_bridgeUp = up; }
+
+bool ReaderNews::listening() { return (g_bridgeUp || g_listener) && busListeners::anyone(); }
 
 void ReaderNews::tell(QAccessibleEvent& event) {
     if (g_listener)
@@ -227,7 +236,7 @@ void ReaderNews::tellText(const Readable& item) {
     ControlAccessible* accessible = m_accessibles.madeFor(item);
     if (!accessible || item.spec->role == Role::Button)
         return;
-    const QString text = m_view.order.name(item);
+    const QString text = m_view.order.heldText(item);
     if (text == accessible->toldText)
         return;
     const QString was = std::exchange(accessible->toldText, text);

@@ -40,6 +40,8 @@ public:
     // test tells for its own listener). Asking costs three reads, so an idle
     // or racing table pays nothing for the news.
     static bool listening();
+    // What the bridge said of itself last: up or gone.
+    static void bridgeCame(bool up);
     static void tell(QAccessibleEvent& event);
 
     // The change of a control, and of the row it is read as if it has one.

@@ -55,6 +55,12 @@ ReadingOrder::ReadingOrder(const AccessHost& host, std::span<const AccessSpec> t
                 throw std::invalid_argument("a text's value words are drawn by no label of the window: " +
                                             std::string(spec.control));
         }
+        if (!spec.caption.empty() &&
+            (spec.role != Role::Text || std::none_of(table.begin(), table.end(), [&](const AccessSpec& row) {
+                 return row.control == spec.caption && row.role == Role::Graphic;
+             })))
+            throw std::invalid_argument("a text's caption is no picture of the reading table: " +
+                                        std::string(spec.control));
         m_items.push_back({control, &spec, valueWords});
     }
     // Asked at every change of every text, a race's runners' and the running
@@ -137,20 +143,52 @@ QString ReadingOrder::name(const Readable& item) const {
     return parts.join(QStringLiteral(", "));
 }
 
+// The name is left out where the caption beside the text says what it is.
+int ReadingOrder::namePartSize(const Readable& item) const {
+    const QString name = fromView(item.spec->name);
+    if (!item.spec->caption.empty() || name.isEmpty() || shownValue(item).isEmpty())
+        return 0;
+    return static_cast<int>(name.size() + kNameAndValue.size());
+}
+
+// A figure not yet set leaves the words beside its place, as the "to 1" of
+// odds between races.
+QString ReadingOrder::shownValue(const Readable& item) const {
+    const QString value = this->value(item);
+    if (!value.isEmpty() || !item.valueWords || !showing(*item.valueWords))
+        return value;
+    return item.valueWords->text();
+}
+
+QString ReadingOrder::drawnText(const Readable& item) const {
+    const QString value = shownValue(item);
+    if (!item.spec->caption.empty())
+        return value;
+    const QString name = fromView(item.spec->name);
+    if (name.isEmpty() || value.isEmpty())
+        return name.isEmpty() ? value : name;
+    return name + kNameAndValue + value;
+}
+
+QString ReadingOrder::heldText(const Readable& item) const {
+    return item.spec->role == Role::Text ? drawnText(item) : name(item);
+}
+
 int ReadingOrder::drawnStart(const Readable& item) const {
     const int inValue = static_cast<int>(fromView(item.spec->value).indexOf(QLatin1String("%1")));
-    const QString name = fromView(item.spec->name);
-    if (inValue < 0 || name.isEmpty() || value(item).isEmpty())
+    if (inValue < 0 || textOf(*item.control).isEmpty())
         return inValue;
-    return static_cast<int>(name.size() + kNameAndValue.size()) + inValue;
+    return namePartSize(item) + inValue;
 }
 
 // The words stand in the value before or after the control's own text, as
-// the label beside it draws them.
+// the label beside it draws them, or alone where the text is empty.
 int ReadingOrder::valueWordsStart(const Readable& item) const {
-    const int drawn = drawnStart(item);
-    if (!item.valueWords || drawn < 0 || textOf(*item.control).isEmpty())
+    if (!item.valueWords || shownValue(item).isEmpty())
         return -1;
+    if (textOf(*item.control).isEmpty())
+        return namePartSize(item);
+    const int drawn = drawnStart(item);
     const QString pattern = fromView(item.spec->value);
     const QString words = item.valueWords->text();
     const qsizetype inValue = pattern.indexOf(QLatin1String("%1"));

@@ -54,11 +54,18 @@ public:
     // in place of its text.
     QString name(const Readable& item) const;
     QString value(const Readable& item) const;
-    // Where the control's own text starts in a text's name, which its text
-    // interface reads too; -1 where the name does not show it.
+    // What a text's text interface reads, which a review of the window reads
+    // as a line of it: the name and what the text draws, the words of its
+    // `valueWordsIn` label included, or only what it draws beside a caption.
+    QString drawnText(const Readable& item) const;
+    // What a screen reader holds of the row, which a change replaces: a
+    // text's drawn text, and any other row's name.
+    QString heldText(const Readable& item) const;
+    // Where the control's own text starts in the drawn text; -1 where the
+    // drawn text does not show it.
     int drawnStart(const Readable& item) const;
-    // Where the words drawn by the row's `valueWordsIn` label start in its
-    // name; -1 where the name does not hold them.
+    // Where the words drawn by the row's `valueWordsIn` label start in the
+    // drawn text; -1 where it does not hold them.
     int valueWordsStart(const Readable& item) const;
     // Empty while the control's text is; the text of an `about` control that
     // does not exist reads as empty.
@@ -84,6 +91,8 @@ public:
     QString readout(const Readable& item) const;
 
 private:
+    QString shownValue(const Readable& item) const;
+    int namePartSize(const Readable& item) const;
     QString aboutText(const Readable& item) const;
     // The template with every {name} as that control's value, or as `empty`
     // where the value is empty; `filledAny` says whether any {name} read as
