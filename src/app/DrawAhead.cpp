@@ -18,8 +18,9 @@ constexpr std::string_view kLitAtFinish = kBigButtonPictures[2].lit;
 // drawing: the marker alone takes milliseconds to draw, and it is first shown
 // in the middle of a race. On the drawing threads, where they run, the
 // window's own thread stays free for a player's click meanwhile. The finish's
-// pictures wait for the race, which runs for seconds, so that a table left
-// waiting holds only what its next press can show.
+// pictures wait for the line-up, whose race shows them, so that a table left
+// waiting before it holds only what its next press can show; they are drawn
+// while the players bet, not beside the race's steps.
 void drawPicturesAhead(PlayPictures which, qreal devicePixelRatio) {
     if (which == PlayPictures::Finish) {
         windowPicture(WindowPicture::WinnerMarker).drawAhead(devicePixelRatio);

@@ -12,7 +12,7 @@ class MainWindow;
 enum class PlayPictures { Betting, Finish };
 
 // Draws one set of them ahead: the betting's once the window is up, the
-// finish's when a race begins.
+// finish's when a line-up is drawn.
 void drawPicturesAhead(PlayPictures which, qreal devicePixelRatio);
 
 // Readies the texts that play is sure to show in a type that start-up does not

@@ -1,10 +1,12 @@
 #include "app/MainEvents.h"
 
+#include "anim/FramePairs.h"
 #include "anim/RunningAnimation.h"
 #include "app/DrawAhead.h"
 #include "app/Game.h"
 #include "lineup/HiddenRedraw.h"
 #include "lineup/LineupDraw.h"
+#include "pictures/PictureStore.h"
 #include "race/RaceCall.h"
 #include "race/RaceMovement.h"
 #include "race/WinnerCheck.h"
@@ -49,12 +51,35 @@ void settleClick(Game& game) {
     game.main().window().access()->announce(settlementNews(game.main(), bets));
 }
 
+// The finish's pictures are drawn while the players bet, so that the race,
+// whose every step must keep its beat, does not draw them beside its runners.
+void drawFinishAhead(Game& game) {
+    drawPicturesAhead(PlayPictures::Finish, game.main().window().pictureRatio());
+}
+
+// The runners' frames of the new line-up are drawn ahead too: a rat's first
+// frame shows at the next tick and its second at the one after, and the
+// richest of them take a tenth of a second to draw, which the window's own
+// thread would spend just as a quick player starts the race.
+void placeBetsClick(Game& game) {
+    main::Command1_Click(game.main());
+    const qreal ratio = game.main().window().pictureRatio();
+    for (int lane = 1; lane <= kLanes; ++lane) {
+        if (const FramePair* pair = laneKind(game.main(), lane)) {
+            storedPicture(pair->first).drawAhead(ratio);
+            storedPicture(pair->second).drawAhead(ratio);
+        }
+    }
+    drawFinishAhead(game);
+}
+
 // A stake without a pick is told beside the race off. The finish's pictures
-// are drawn while the runners run.
+// are asked for again, for a zoom changed since the bets were placed: drawn
+// already, they are not drawn twice.
 void beginRaceClick(Game& game) {
     const QString unpicked = stakesWithoutAPick(game.main());
     main::Command2_Click(game.main());
-    drawPicturesAhead(PlayPictures::Finish, game.main().window().pictureRatio());
+    drawFinishAhead(game);
     if (!unpicked.isEmpty())
         game.main().window().access()->announce(unpicked);
 }
@@ -66,7 +91,7 @@ constexpr std::array<EventHandler, 37> kMainEvents{{
     {"main",      Event::Load,   [](Game& g) { main::Form_Load(g.main()); }},
     {"main",      Event::Unload, [](Game& g) { main::Form_Unload(g.main()); }},
     {"Image10",   Event::Click,  [](Game& g) { main::Image10_Click(g.main()); }},
-    {"command1",  Event::Click,  [](Game& g) { main::Command1_Click(g.main()); }},
+    {"command1",  Event::Click,  placeBetsClick},
     {"p1b1",      Event::Click,  chipClick<1, 1>},
     {"p1b5",      Event::Click,  chipClick<1, 5>},
     {"p1b10",     Event::Click,  chipClick<1, 10>},

@@ -16,13 +16,16 @@ struct WindowPictureSpec {
     WindowPicture id;
     std::string_view name;
     QSize size;
+    // The marker blinks on its own beat once a winner is found, and each blink
+    // draws it afresh: it is kept as a paint copies it.
+    Keeping keeping = Keeping::Small;
 };
 
 constexpr std::array<WindowPictureSpec, 14> kWindowPictures{{
     {WindowPicture::PlaceholderPortrait, "placeholder", kRunningFrameSize},
     {WindowPicture::WinnerCaption, "winnerCaption", {110, 32}},
     {WindowPicture::ShortLogo, "shortLogo", {85, 54}},
-    {WindowPicture::WinnerMarker, "winnerMarker", {146, 54}},
+    {WindowPicture::WinnerMarker, "winnerMarker", {146, 54}, Keeping::Quick},
     {WindowPicture::RaceNumber, "raceNumber", {71, 24}},
     {WindowPicture::Exit, "exit", {28, 26}},
     {WindowPicture::ProductLogo, "productLogo", {141, 37}},
@@ -82,8 +85,8 @@ const Artwork& windowPicture(WindowPicture which) {
     const auto index = static_cast<std::size_t>(which);
     if (!pictures[index]) {
         const WindowPictureSpec spec = kWindowPictures[index];
-        pictures[index] =
-            std::make_unique<Artwork>(spec.size, [spec](QPainter& p) { drawWindowPicture(p, spec); });
+        pictures[index] = std::make_unique<Artwork>(
+            spec.size, [spec](QPainter& p) { drawWindowPicture(p, spec); }, QString(), spec.keeping);
     }
     return *pictures[index];
 }
