@@ -2,24 +2,26 @@
 # and the plain pixels of the size the window maps with:
 #   cmake -DFOLDER=assets/icons -DSIZES="16;22;..." -DSTART_UP_SIZE=32 -DOUTPUT=IconPngs.h -P IconPngsHeader.cmake
 # The build runs it with CMake itself, so a cross build runs nothing it has built.
+
+# The bytes of one rendered icon file as a C array's items, in OUT.
+function(icon_bytes name out)
+    set(path ${FOLDER}/${name})
+    if(NOT EXISTS ${path})
+        message(FATAL_ERROR "${path} is missing: scripts/render-icons renders it from the drawn icon")
+    endif()
+    file(READ ${path} bytes HEX)
+    string(REGEX REPLACE "(..)" "0x\\1," bytes "${bytes}")
+    set(${out} "${bytes}" PARENT_SCOPE)
+endfunction()
+
 set(arrays "")
 set(rows "")
 foreach(size IN LISTS SIZES)
-    set(png ${FOLDER}/whiskerdash-${size}.png)
-    if(NOT EXISTS ${png})
-        message(FATAL_ERROR "${png} is missing: scripts/render-icons renders it from the drawn icon")
-    endif()
-    file(READ ${png} bytes HEX)
-    string(REGEX REPLACE "(..)" "0x\\1," bytes "${bytes}")
+    icon_bytes(whiskerdash-${size}.png bytes)
     string(APPEND arrays "inline constexpr unsigned char kIconPng${size}[] = {${bytes}};\n")
     string(APPEND rows "    {${size}, kIconPng${size}},\n")
 endforeach()
-set(rgba ${FOLDER}/whiskerdash-${START_UP_SIZE}.rgba)
-if(NOT EXISTS ${rgba})
-    message(FATAL_ERROR "${rgba} is missing: scripts/render-icons renders it from the drawn icon")
-endif()
-file(READ ${rgba} pixels HEX)
-string(REGEX REPLACE "(..)" "0x\\1," pixels "${pixels}")
+icon_bytes(whiskerdash-${START_UP_SIZE}.rgba pixels)
 file(CONFIGURE OUTPUT ${OUTPUT} CONTENT [[
 #pragma once
 
