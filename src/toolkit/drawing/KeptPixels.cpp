@@ -151,8 +151,8 @@ std::vector<QImage> opaqueBands(const QImage& drawn) {
 
 // An opaque pixel in premultiplied ARGB is the same four bytes in the
 // window's opaque form.
-QImage inWindowForm(QImage image) {
-    if (opaque(image))
+QImage inWindowForm(QImage image, bool isOpaque) {
+    if (isOpaque)
         image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }
@@ -163,10 +163,11 @@ bool onWholePixel(qreal value) { return std::abs(value - std::round(value)) < 1e
 
 KeptPixels::KeptPixels(const QImage& drawn, Keeping keeping)
     : m_size(drawn.size()), m_ratio(drawn.devicePixelRatio()) {
-    if (keeping == Keeping::Small && opaque(drawn))
+    const bool isOpaque = opaque(drawn);
+    if (keeping == Keeping::Small && isOpaque)
         m_bands = opaqueBands(drawn);
     else
-        m_bands.push_back(inWindowForm(drawn.copy()));
+        m_bands.push_back(inWindowForm(drawn.copy(), isOpaque));
     for (QImage& band : m_bands)
         band.setDevicePixelRatio(m_ratio);
 }
