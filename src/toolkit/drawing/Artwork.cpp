@@ -44,6 +44,12 @@ QImage drawImage(const Artwork::Drawing& drawing, QSize natural, qreal devicePix
     return image;
 }
 
+// The drawing's pixels as a picture keeps them; a drawing thread can run it too.
+KeptPixels drawKept(const Artwork::Drawing& drawing, QSize natural, Keeping keeping, qreal devicePixelRatio,
+                    QSize size) {
+    return KeptPixels(drawImage(drawing, natural, devicePixelRatio, size), keeping);
+}
+
 } // namespace
 
 Artwork::Artwork(QSize size, Drawing drawing, QString words, Keeping keeping)
@@ -88,8 +94,7 @@ void Artwork::drawAhead(qreal devicePixelRatio, QSize size) const {
     }
     m_drawingAhead.emplace(key, ImageDrawing::begin([drawing = m_drawing, natural = m_size,
                                                      keeping = m_keeping, devicePixelRatio, size] {
-                               return KeptPixels(drawImage(drawing, natural, devicePixelRatio, size),
-                                                 keeping);
+                               return drawKept(drawing, natural, keeping, devicePixelRatio, size);
                            }));
 }
 
@@ -103,8 +108,7 @@ const KeptPixels& Artwork::pixels(qreal devicePixelRatio, QSize size) const {
         m_drawingAhead.erase(ahead);
         return found->second;
     }
-    return m_rendered
-        .emplace(key, KeptPixels(drawImage(m_drawing, m_size, devicePixelRatio, size), m_keeping))
+    return m_rendered.emplace(key, drawKept(m_drawing, m_size, m_keeping, devicePixelRatio, size))
         .first->second;
 }
 
