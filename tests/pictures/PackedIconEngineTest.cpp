@@ -36,7 +36,8 @@ TEST(PackedIcon, AnyAskedSizeIsWhatTheSameSizesAsPixmapsGive) {
 // A size whose pixels do not unpack to a whole square goes without a pixmap,
 // and the sizes beside it are untouched; an icon with no sizes is null.
 TEST(PackedIcon, DamagedPixelsGiveNoPixmapAndSpoilNoOtherSize) {
-    const QByteArray plain = QByteArray("\x10\x80\xf0\xff").repeated(2 * 2);
+    // A 2 px square: four opaque pixels of one blue.
+    const QByteArray plain = QByteArray("\x10\x80\xf0\xff").repeated(4);
     const QByteArray whole = qCompress(plain);
     const QByteArray tooShort = qCompress(plain.left(12));
     constexpr std::array<unsigned char, 6> kNoStream{0, 0, 0, 16, 1, 2};
