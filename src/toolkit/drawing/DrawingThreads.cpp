@@ -52,6 +52,14 @@ DrawingThreads::~DrawingThreads() {
 
 bool DrawingThreads::running() { return livePool != nullptr; }
 
+// The C library gives each thread that allocates a heap of its own, and keeps
+// it when the thread ends: a drawing thread's, and those of the threads Qt
+// hands the rows of a large fill to, would each stay behind with the holes its
+// drawings left, a few hundred kilobytes in all that no trim gives back. In
+// one heap what one drawing freed serves the next, and the trim after the
+// last gives back what is left.
+void DrawingThreads::shareOneHeap() { mallopt(M_ARENA_MAX, 1); }
+
 std::shared_ptr<ImageDrawing> ImageDrawing::begin(std::function<KeptPixels()> draw) {
     auto drawing = std::make_shared<ImageDrawing>(std::move(draw));
     ++drawingsUnderWay;
