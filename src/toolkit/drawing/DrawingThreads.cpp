@@ -13,13 +13,14 @@ namespace {
 
 // The pool of the drawing threads that live now, or none.
 QThreadPool* livePool = nullptr;
-// Every drawing thread keeps memory of its own, a few hundred kilobytes for its
-// fonts and the pages its drawings freed, so two share the pictures, and the
-// window's thread draws beside them whatever neither has begun.
+// Every drawing thread loads fonts of its own, so two share the pictures, and
+// the window's thread draws beside them whatever neither has begun.
 constexpr int kMostThreads = 2;
 // A drawing thread with nothing left to draw ends this long after, and with
 // it goes what it keeps for itself: its fonts, their glyphs and its paint
-// buffers. A later drawing starts a thread afresh.
+// buffers. A later drawing starts a thread afresh. Qt's paint engine hands the
+// rows of a large fill to threads of Qt's shared pool, which would wait half a
+// minute for more; they end as soon.
 constexpr int kIdleThreadEndsMs = 250;
 // The drawings begun and not yet done.
 std::atomic<int> drawingsUnderWay = 0;
@@ -42,6 +43,7 @@ void drawingDone(QThreadPool& pool) {
 DrawingThreads::DrawingThreads() : m_pool(std::make_unique<QThreadPool>()) {
     m_pool->setMaxThreadCount(std::min(m_pool->maxThreadCount(), kMostThreads));
     m_pool->setExpiryTimeout(kIdleThreadEndsMs);
+    QThreadPool::globalInstance()->setExpiryTimeout(kIdleThreadEndsMs);
     livePool = m_pool.get();
 }
 
