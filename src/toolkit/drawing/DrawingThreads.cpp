@@ -25,10 +25,9 @@ constexpr int kIdleThreadEndsMs = 250;
 // The drawings begun and not yet done.
 std::atomic<int> drawingsUnderWay = 0;
 
-// Each drawing thread draws from memory of its own, and keeps what its
-// drawings freed for later; once none has anything left to draw and the
-// threads have ended, the pages they freed go back to the system, as a picture
-// cache freed at a zoom does. The window's thread does it, after the threads'
+// The heap keeps what the drawings freed for later; once none has anything
+// left to draw and the threads have ended, the pages they freed go back to the
+// system, as a picture cache freed at a zoom does. The window's thread does it, after the threads'
 // end, which the pool tells no one of.
 void drawingDone(QThreadPool& pool) {
     if (--drawingsUnderWay != 0)
