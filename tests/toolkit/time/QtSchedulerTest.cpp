@@ -3,12 +3,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QObject>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wdx {
 namespace {
@@ -104,6 +107,56 @@ TEST(QtScheduler, TimersStartedTogetherTickInOrderAndHonourStopsWithinTheBeat) {
     EXPECT_EQ(order, "1231");
     ASSERT_TRUE(third.msToTick());
     EXPECT_GT(*third.msToTick(), kPeriodMs / 2);
+}
+
+// A thing a watch is told of, which tells its watches of each move.
+struct Mark {
+    using News = bool (*)(const Mark&);
+    void addWatcher(Timer& timer, Watch, News) { watches.push_back(&timer); }
+    void move() const {
+        for (Timer* watch : watches)
+            watch->noticeChange();
+    }
+    std::vector<Timer*> watches;
+};
+
+// A 1 ms watch made after a step, as the finish watch is made after the race
+// steps, ticks in the moment of the step that wakes it, before the event loop
+// goes on to what the step asked of it, as the window's paint: so one paint
+// shows what both left. A watch made before the step has had its tick of that
+// moment and waits for the next, as on virtual time.
+TEST(QtScheduler, AOneMillisecondWatchWokenByAnEarlierTimersTickTicksInItsMoment) {
+    QtScheduler scheduler;
+    Timer before(scheduler, "before", 1, false);
+    Timer step(scheduler, "step", 40, false);
+    Timer after(scheduler, "after", 1, false);
+    Mark mark;
+    QObject loop;
+    std::string order;
+    before.onTick = [&] { order += 'b'; };
+    after.onTick = [&] { order += 'a'; };
+    step.onTick = [&] {
+        step.setEnabled(false);
+        order += 's';
+        mark.move();
+        QMetaObject::invokeMethod(
+            &loop, [&] { order += 'p'; }, Qt::QueuedConnection);
+    };
+    before.watch(mark);
+    after.watch(mark);
+    for (Timer* timer : {&before, &after, &step})
+        timer->setEnabled(true);
+
+    QElapsedTimer waited;
+    waited.start();
+    while (order.size() < 6 && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    ASSERT_EQ(order.size(), 6u) << order;
+    EXPECT_EQ(order.substr(0, 2), "ba") << "each watch's first look, then they sleep";
+    EXPECT_EQ(order.substr(2, 2), "sa") << "the later watch in the step's moment";
+    std::string later = order.substr(4);
+    std::sort(later.begin(), later.end());
+    EXPECT_EQ(later, "bp") << "the earlier watch after the moment";
 }
 
 } // namespace
