@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,11 +17,11 @@
 namespace wdx {
 namespace {
 
-// Runs Qt's event loop until the timer has ticked `ticks` times, or a second.
-void runUntilTicks(const int& count, int ticks) {
+// Runs Qt's event loop until done, or a second.
+void runUntil(const std::function<bool()>& done) {
     QElapsedTimer waited;
     waited.start();
-    while (count < ticks && waited.elapsed() < 1000)
+    while (!done() && waited.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 }
 
@@ -43,7 +44,7 @@ TEST(QtScheduler, TellsHowLongToTheNextTickAsTheTimerBeats) {
     EXPECT_LE(*timer.msToTick(), kPeriodMs);
 
     for (int beat = 1; beat <= 2; ++beat) {
-        runUntilTicks(ticks, beat);
+        runUntil([&] { return ticks >= beat; });
         ASSERT_EQ(ticks, beat);
         // At a tick the next is still to come, however late this one was.
         ASSERT_TRUE(atTick);
@@ -66,7 +67,7 @@ TEST(QtScheduler, ATimerStartedBetweenTheTicksOfAnotherOfItsPeriodWaitsAWholePer
     int ticks = 0;
     running.onTick = [&] { ++ticks; };
     running.setEnabled(true);
-    runUntilTicks(ticks, 1);
+    runUntil([&] { return ticks >= 1; });
     ASSERT_EQ(ticks, 1);
     QElapsedTimer sinceTick;
     sinceTick.start();
@@ -100,10 +101,7 @@ TEST(QtScheduler, TimersStartedTogetherTickInOrderAndHonourStopsWithinTheBeat) {
     for (Timer* timer : {&first, &second, &third})
         timer->setEnabled(true);
 
-    QElapsedTimer waited;
-    waited.start();
-    while (order.size() < 4 && waited.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    runUntil([&] { return order.size() >= 4; });
     EXPECT_EQ(order, "1231");
     ASSERT_TRUE(third.msToTick());
     EXPECT_GT(*third.msToTick(), kPeriodMs / 2);
@@ -147,10 +145,7 @@ TEST(QtScheduler, AOneMillisecondWatchWokenByAnEarlierTimersTickTicksInItsMoment
     for (Timer* timer : {&before, &after, &step})
         timer->setEnabled(true);
 
-    QElapsedTimer waited;
-    waited.start();
-    while (order.size() < 6 && waited.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    runUntil([&] { return order.size() >= 6; });
     ASSERT_EQ(order.size(), 6u) << order;
     EXPECT_EQ(order.substr(0, 2), "ba") << "each watch's first look, then they sleep";
     EXPECT_EQ(order.substr(2, 2), "sa") << "the later watch in the step's moment";
