@@ -18,6 +18,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    wdx::DrawingThreads::shareOneHeap();
     const wdx::CommandLine commandLine = wdx::readCommandLine(argc, argv);
     if (!commandLine.namesDisplay && !wdx::displayAvailable()) {
         std::fputs("whiskerdash: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "

@@ -39,12 +39,10 @@ QString RaceCommentary::step(const Places& places, bool quiet) {
     if (std::all_of(places.begin(), places.end(), [](int left) { return left <= kStartLine; })) {
         *this = RaceCommentary();
         m_running = true;
-        m_places = places;
         return {};
     }
     if (!m_running)
         return {};
-    m_places = places;
     // Of the runners past the mark in one step the highest lane passed first,
     // as the winner is found.
     for (int lane = kLanes; lane >= 1; --lane)
@@ -52,6 +50,12 @@ QString RaceCommentary::step(const Places& places, bool quiet) {
             std::find(m_passed.begin(), m_passed.end(), lane) == m_passed.end())
             m_passed.push_back(lane);
     const std::vector<int> order = this->order(places);
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        const int lane = order[at];
+        const bool passed = std::find(m_passed.begin(), m_passed.end(), lane) != m_passed.end();
+        m_standings[static_cast<std::size_t>(lane - 1)] =
+            QString::fromUtf8(passed ? kPassed[at] : kRunning[at]);
+    }
     if (!m_passed.empty())
         return orderAtTheLine(order);
     return quiet ? lineFor(order, places) : QString();
@@ -96,15 +100,7 @@ QString RaceCommentary::lineFor(const std::vector<int>& order, const Places& pla
 }
 
 QString RaceCommentary::standing(int lane) const {
-    if (!m_running ||
-        std::all_of(m_places.begin(), m_places.end(), [](int left) { return left <= kStartLine; }))
-        return {};
-    const std::vector<int> order = this->order(m_places);
-    const auto at = static_cast<std::size_t>(std::find(order.begin(), order.end(), lane) - order.begin());
-    if (at >= order.size())
-        return {};
-    const bool passed = std::find(m_passed.begin(), m_passed.end(), lane) != m_passed.end();
-    return QString::fromUtf8(passed ? kPassed[at] : kRunning[at]);
+    return lane >= 1 && lane <= kLanes ? m_standings[static_cast<std::size_t>(lane - 1)] : QString();
 }
 
 } // namespace wdx

@@ -40,12 +40,14 @@ private:
     QString lineFor(const std::vector<int>& order, const Places& places);
 
     bool m_running = false;
-    Places m_places{};
     std::vector<int> m_passed;
     int m_lastLeader = 0;
     int m_lastGap = 0;
     bool m_saidNearlyHome = false;
     bool m_saidOrder = false;
+    // Each lane's standing, found once a step from the order it makes, which
+    // the runners' names read at every step.
+    std::array<QString, kLanes> m_standings;
 };
 
 } // namespace wdx

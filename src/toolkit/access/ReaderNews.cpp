@@ -194,12 +194,13 @@ void ReaderNews::look() {
     m_nextLookMs = m_lastLookMs;
 }
 
+// A notification that leaves is gone for good, so the window is told it left
+// and no more: a hidden state of a child that no longer is would be one more
+// message to every listener, which none of them reads.
 void ReaderNews::dropNews() {
     NewsAccessible* news = std::exchange(m_news, nullptr);
     if (!news)
         return;
-    QAccessibleEvent hidden(news, QAccessible::ObjectHide);
-    tell(hidden);
     QAccessibleEvent left(news, QAccessible::ObjectDestroyed);
     tell(left);
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(news));

@@ -28,6 +28,10 @@ public:
     // Whether drawing threads are running now.
     static bool running();
 
+    // Has every thread of the program allocate from the one heap of the
+    // window's thread; it must come before the first thread starts.
+    static void shareOneHeap();
+
 private:
     std::unique_ptr<QThreadPool> m_pool;
 };

@@ -54,14 +54,15 @@ void RepaintHold::settle(std::int64_t now) {
         flush();
 }
 
-// A tick due now and not yet delivered belongs to this moment, whose changes
-// go to one paint anyway; only a later one is worth the wait.
+// A tick due now and not yet delivered is waited for too: Qt's timers keep
+// time finer than a millisecond, and one due in this millisecond may come
+// after the paint that the changes before it asked for.
 bool RepaintHold::tickWithinFrame(std::int64_t now) const {
     const std::int64_t deadline = m_heldSince + kFrameMs;
     for (const Timer* timer : m_timers) {
         if (timer->periodMs() <= kFrameMs)
             continue;
-        if (const auto ms = timer->msToTick(); ms && *ms > 0 && now + *ms <= deadline)
+        if (const auto ms = timer->msToTick(); ms && now + *ms <= deadline)
             return true;
     }
     return false;

@@ -3,21 +3,25 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QObject>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wdx {
 namespace {
 
-// Runs Qt's event loop until the timer has ticked `ticks` times, or a second.
-void runUntilTicks(const int& count, int ticks) {
+// Runs Qt's event loop until done, or a second.
+void runUntil(const std::function<bool()>& done) {
     QElapsedTimer waited;
     waited.start();
-    while (count < ticks && waited.elapsed() < 1000)
+    while (!done() && waited.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
 }
 
@@ -40,7 +44,7 @@ TEST(QtScheduler, TellsHowLongToTheNextTickAsTheTimerBeats) {
     EXPECT_LE(*timer.msToTick(), kPeriodMs);
 
     for (int beat = 1; beat <= 2; ++beat) {
-        runUntilTicks(ticks, beat);
+        runUntil([&] { return ticks >= beat; });
         ASSERT_EQ(ticks, beat);
         // At a tick the next is still to come, however late this one was.
         ASSERT_TRUE(atTick);
@@ -63,7 +67,7 @@ TEST(QtScheduler, ATimerStartedBetweenTheTicksOfAnotherOfItsPeriodWaitsAWholePer
     int ticks = 0;
     running.onTick = [&] { ++ticks; };
     running.setEnabled(true);
-    runUntilTicks(ticks, 1);
+    runUntil([&] { return ticks >= 1; });
     ASSERT_EQ(ticks, 1);
     QElapsedTimer sinceTick;
     sinceTick.start();
@@ -97,13 +101,57 @@ TEST(QtScheduler, TimersStartedTogetherTickInOrderAndHonourStopsWithinTheBeat) {
     for (Timer* timer : {&first, &second, &third})
         timer->setEnabled(true);
 
-    QElapsedTimer waited;
-    waited.start();
-    while (order.size() < 4 && waited.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    runUntil([&] { return order.size() >= 4; });
     EXPECT_EQ(order, "1231");
     ASSERT_TRUE(third.msToTick());
     EXPECT_GT(*third.msToTick(), kPeriodMs / 2);
+}
+
+// A thing a watch is told of, which tells its watches of each move.
+struct Mark {
+    using News = bool (*)(const Mark&);
+    void addWatcher(Timer& timer, Watch, News) { watches.push_back(&timer); }
+    void move() const {
+        for (Timer* watch : watches)
+            watch->noticeChange();
+    }
+    std::vector<Timer*> watches;
+};
+
+// A 1 ms watch made after a step, as the finish watch is made after the race
+// steps, ticks in the moment of the step that wakes it, before the event loop
+// goes on to what the step asked of it, as the window's paint: so one paint
+// shows what both left. A watch made before the step has had its tick of that
+// moment and waits for the next, as on virtual time.
+TEST(QtScheduler, AOneMillisecondWatchWokenByAnEarlierTimersTickTicksInItsMoment) {
+    QtScheduler scheduler;
+    Timer before(scheduler, "before", 1, false);
+    Timer step(scheduler, "step", 40, false);
+    Timer after(scheduler, "after", 1, false);
+    Mark mark;
+    QObject loop;
+    std::string order;
+    before.onTick = [&] { order += 'b'; };
+    after.onTick = [&] { order += 'a'; };
+    step.onTick = [&] {
+        step.setEnabled(false);
+        order += 's';
+        mark.move();
+        QMetaObject::invokeMethod(
+            &loop, [&] { order += 'p'; }, Qt::QueuedConnection);
+    };
+    before.watch(mark);
+    after.watch(mark);
+    for (Timer* timer : {&before, &after, &step})
+        timer->setEnabled(true);
+
+    runUntil([&] { return order.size() >= 6; });
+    ASSERT_EQ(order.size(), 6u) << order;
+    EXPECT_EQ(order.substr(0, 2), "ba") << "each watch's first look, then they sleep";
+    EXPECT_EQ(order.substr(2, 2), "sa") << "the later watch in the step's moment";
+    std::string later = order.substr(4);
+    std::sort(later.begin(), later.end());
+    EXPECT_EQ(later, "bp") << "the earlier watch after the moment";
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "toolkit/window/RepaintHold.h"
 #include "toolkit/controls/Shape.h"
+#include "toolkit/time/Timer.h"
 #include "toolkit/time/VirtualTime.h"
 #include "toolkit/window/Form.h"
 
@@ -10,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace wdx {
@@ -177,6 +181,45 @@ TEST(RepaintHold, AFlushPaintsEveryHeldChangeAtOnce) {
     EXPECT_EQ(window.log.at, (std::vector<std::int64_t>{612, 805}));
     window.playTo(812);
     EXPECT_EQ(window.log.at, (std::vector<std::int64_t>{612, 805, 812}));
+}
+
+// A clock that keeps time finer than the millisecond it tells, as Qt's does:
+// a tick may be due in the millisecond of a change and still be to come.
+class FineClock final : public Scheduler {
+public:
+    class Slot final : public Scheduler::Slot {
+    public:
+        explicit Slot(std::optional<std::int64_t>& msToTick) : m_msToTick(msToTick) {}
+        void arm(int) override {}
+        void disarm() override {}
+        void sleep() override {}
+        void wake() override {}
+        std::optional<std::int64_t> msToTick() const override { return m_msToTick; }
+
+    private:
+        std::optional<std::int64_t>& m_msToTick;
+    };
+    std::unique_ptr<Scheduler::Slot> attach(Timer&) override { return std::make_unique<Slot>(msToTick); }
+    std::int64_t now() const override { return 600; }
+
+    std::optional<std::int64_t> msToTick;
+};
+
+// A change made in the millisecond that a beat of the window's is due, before
+// that beat comes, waits for it: one paint shows both.
+TEST(RepaintHold, AChangeWaitsForATickDueInItsMillisecondThatIsStillToCome) {
+    FineClock clock;
+    Timer frames(clock, "frames", 200, true);
+    std::vector<QRect> repainted;
+    RepaintHold hold(clock, [&](const QRect& area) { repainted.push_back(area); });
+    hold.waitFor(frames);
+
+    clock.msToTick = 0;
+    hold.add(QRect(0, 0, 10, 10));
+    EXPECT_TRUE(repainted.empty()) << "held for the beat due now";
+    clock.msToTick = 200;
+    frames.tick();
+    EXPECT_EQ(repainted.size(), 1u) << "painted as the beat has come";
 }
 
 } // namespace
