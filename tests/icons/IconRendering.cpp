@@ -17,7 +17,7 @@ QImage renderedIcon(const QString& svgPath, int size) {
     return image;
 }
 
-QString iconFileName(int size) { return QStringLiteral("whiskerdash-%1.png").arg(size); }
+QString packedPixelsFileName(int size) { return QStringLiteral("whiskerdash-%1.rgba.zlib").arg(size); }
 
 QString startUpPixelsFileName() {
     return QStringLiteral("whiskerdash-%1.rgba").arg(WHISKERDASH_START_UP_ICON_SIZE);

@@ -14,8 +14,8 @@ inline constexpr std::array kIconSizes{WHISKERDASH_ICON_SIZES};
 // when the file is no drawing that it can render.
 QImage renderedIcon(const QString& svgPath, int size);
 
-// The file name of the icon's picture at one size in assets/icons.
-QString iconFileName(int size);
+// The file name of the icon's packed pixels at one size, which the game carries.
+QString packedPixelsFileName(int size);
 // The file name of the plain pixels of the size the window maps with.
 QString startUpPixelsFileName();
 

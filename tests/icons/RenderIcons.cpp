@@ -1,5 +1,5 @@
-// Renders the drawn icon into the PNGs the game carries, one a size, and the
-// plain pixels of the size its window maps with:
+// Renders the drawn icon into the packed pixels of each size that the game
+// carries, and the plain pixels of the size its window maps with:
 //   render_icons SVG FOLDER
 // scripts/render-icons runs it whenever the drawing changes; the icon test
 // fails until it has.
@@ -15,13 +15,17 @@
 namespace {
 
 // Four bytes a pixel in the order red, green, blue and alpha on every machine,
-// unmultiplied as in the PNG, row after row with nothing between.
-bool writePixels(const QImage& image, const QString& path) {
+// unmultiplied as the desktop reads a window's icon, so that the pixels come
+// back exactly as drawn; row after row with nothing between.
+QByteArray plainPixels(const QImage& image) {
     const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888);
+    return {reinterpret_cast<const char*>(pixels.constBits()),
+            static_cast<qsizetype>(pixels.width()) * pixels.height() * 4};
+}
+
+bool writeBytes(const QByteArray& bytes, const QString& path) {
     QFile file(path);
-    const auto length = static_cast<qint64>(pixels.width()) * pixels.height() * 4;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(pixels.constBits()), length) != length) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "render_icons: cannot write %s\n", qPrintable(path));
         return false;
     }
@@ -44,15 +48,12 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "render_icons: %s is not an SVG drawing that Qt can render\n", argv[1]);
             return 1;
         }
-        const QString path = folder.filePath(wdx::iconFileName(size));
-        // PNG keeps colours unmultiplied by their alpha, as the desktop reads a
-        // window's icon: stored so, the pixels come back exactly as drawn.
-        if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
-            std::fprintf(stderr, "render_icons: cannot write %s\n", qPrintable(path));
+        const QByteArray pixels = plainPixels(image);
+        // Packed as Qt unpacks them: the length, then zlib's stream.
+        if (!writeBytes(qCompress(pixels, 9), folder.filePath(wdx::packedPixelsFileName(size))))
             return 1;
-        }
         if (size == WHISKERDASH_START_UP_ICON_SIZE &&
-            !writePixels(image, folder.filePath(wdx::startUpPixelsFileName())))
+            !writeBytes(pixels, folder.filePath(wdx::startUpPixelsFileName())))
             return 1;
     }
     return 0;
