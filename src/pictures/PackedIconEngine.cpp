@@ -42,7 +42,7 @@ QPixmap unpacked(const PackedIcon& icon) {
 // The smallest carried size that covers SIZE, or else the largest.
 const PackedIcon* PackedIconEngine::bestFor(const QSize& size) const {
     const PackedIcon* best = nullptr;
-    for (const PackedIcon& icon : sizes_) {
+    for (const PackedIcon& icon : m_sizes) {
         if (best == nullptr) {
             best = &icon;
             continue;
@@ -79,8 +79,8 @@ void PackedIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode m
 
 QList<QSize> PackedIconEngine::availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) {
     QList<QSize> sizes;
-    sizes.reserve(static_cast<qsizetype>(sizes_.size()));
-    for (const PackedIcon& icon : sizes_)
+    sizes.reserve(static_cast<qsizetype>(m_sizes.size()));
+    for (const PackedIcon& icon : m_sizes)
         sizes.append(squareOf(icon));
     return sizes;
 }

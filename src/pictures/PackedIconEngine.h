@@ -21,19 +21,19 @@ struct PackedIcon {
 // it looks the same in every mode, as a window's icon is never shown greyed.
 class PackedIconEngine final : public QIconEngine {
 public:
-    explicit PackedIconEngine(std::span<const PackedIcon> sizes) : sizes_(sizes) {}
+    explicit PackedIconEngine(std::span<const PackedIcon> sizes) : m_sizes(sizes) {}
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override;
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
-    bool isNull() override { return sizes_.empty(); }
+    bool isNull() override { return m_sizes.empty(); }
     QIconEngine* clone() const override { return new PackedIconEngine(*this); }
 
 private:
     const PackedIcon* bestFor(const QSize& size) const;
 
-    std::span<const PackedIcon> sizes_;
+    std::span<const PackedIcon> m_sizes;
 };
 
 } // namespace wdx
