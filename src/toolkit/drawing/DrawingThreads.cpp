@@ -27,8 +27,8 @@ std::atomic<int> drawingsUnderWay = 0;
 
 // The heap keeps what the drawings freed for later; once none has anything
 // left to draw and the threads have ended, the pages they freed go back to the
-// system, as a picture cache freed at a zoom does. The window's thread does it, after the threads'
-// end, which the pool tells no one of.
+// system, as a picture cache freed at a zoom does. The window's thread does it,
+// after the threads' end, which the pool tells no one of.
 void drawingDone(QThreadPool& pool) {
     if (--drawingsUnderWay != 0)
         return;
